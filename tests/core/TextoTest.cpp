@@ -1,0 +1,89 @@
+#include "core/Texto.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zelta {
+namespace {
+
+struct CasoLinha {
+    std::u16string linha;
+    std::u16string texto; // vazio quando rejeitada
+    std::u16string letras;
+    std::u16string motivo; // vazio quando aceite
+};
+
+TEST(Texto, ValidarLinha) {
+    const std::vector<CasoLinha> casos{
+        {u"  castelo   branco ", u"CASTELO BRANCO", u"CASTELOBRANCO", u""},
+        {u"pé-de-meia", u"PÉ-DE-MEIA", u"PÉDEMEIA", u""},
+        {u"d\u2019ouro", u"D'OURO", u"DOURO", u""},
+        {u"guarda\u2013chuva", u"GUARDA-CHUVA", u"GUARDACHUVA", u""},
+        {u"\tmaçã\u00A0verde", u"MAÇÃ VERDE", u"MAÇÃVERDE", u""},
+        {u"pinguim ü", u"PINGUIM Ü", u"PINGUIMÜ", u""},
+        {u"guarda\u2014chuva", u"", u"", u"tem o símbolo «\u2014»"},
+        {u"Fórmula 1", u"", u"", u"tem algarismos"},
+        {u"a1!", u"", u"", u"tem algarismos"},
+        {u"a!1", u"", u"", u"tem o símbolo «!»"},
+        {u"ñandu", u"", u"", u"tem o símbolo «Ñ»"},
+        {u"straße", u"", u"", u"tem o símbolo «ß»"},
+        {u"a\u0001b", u"", u"", u"tem o símbolo «\u0001»"},
+        {u"- '", u"", u"", u"não tem letras"},
+        {u"-ismo", u"", u"", u"começa ou acaba em hífen ou apóstrofo"},
+        {u"rock'", u"", u"", u"começa ou acaba em hífen ou apóstrofo"},
+        {u"\t\u00A0\t", u"", u"", u"linha vazia"},
+        {u"", u"", u"", u"linha vazia"},
+        {u"x\U0001F600", u"", u"", u"tem o símbolo «\U0001F600»"},
+        {u"x\xD800y", u"", u"", u"tem o símbolo «\uFFFD»"},
+    };
+    for (const auto& c : casos) {
+        const TLinhaValidada r = ValidarLinha(c.linha);
+        EXPECT_EQ(r.Aceite, c.motivo.empty()) << ParaUtf8(c.linha);
+        EXPECT_EQ(r.Texto, c.texto) << ParaUtf8(c.linha);
+        EXPECT_EQ(r.Letras, c.letras) << ParaUtf8(c.linha);
+        EXPECT_EQ(r.Motivo, c.motivo) << ParaUtf8(c.linha);
+    }
+}
+
+TEST(Texto, AlfabetoEAcentos) {
+    const std::u16string alfabeto = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÇÈÉÊÍÓÔÕÚÜ";
+    int letras = 0;
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        letras += LetraValida(static_cast<char16_t>(c)) ? 1 : 0;
+    }
+    EXPECT_EQ(letras, 40);
+    for (const char16_t c : alfabeto) {
+        EXPECT_TRUE(LetraValida(c));
+    }
+    for (const char16_t c : std::u16string(u"ÌÒÙÎÛËÏÑŒaé -'")) {
+        EXPECT_FALSE(LetraValida(c)) << static_cast<int>(c);
+    }
+    EXPECT_EQ(SemAcentos(u"ÀÁÂÃÇÈÉÊÍÓÔÕÚÜ"), u"AAAACEEEIOOOUU");
+    EXPECT_EQ(SemAcentos(u"AÇÚCAR"), u"ACUCAR");
+    EXPECT_EQ(SemAcentos(u"é"), u"é");
+    EXPECT_EQ(LetrasParaGrelha(u"PÉDEMEIA", true), u"PÉDEMEIA");
+    EXPECT_EQ(LetrasParaGrelha(u"PÉDEMEIA", false), u"PEDEMEIA");
+}
+
+TEST(Texto, ComparacaoSemCaixaSoDobraAscii) {
+    EXPECT_EQ(CompararSemCaixaAscii(u"animais", u"ANIMAIS"), 0);
+    EXPECT_NE(CompararSemCaixaAscii(u"á", u"Á"), 0);
+    EXPECT_LT(CompararSemCaixaAscii(u"Z", u"Á"), 0);
+    EXPECT_LT(CompararSemCaixaAscii(u"Aves", u"aves e peixes"), 0);
+    EXPECT_GT(CompararSemCaixaAscii(u"zoologia", u"Aves"), 0);
+    EXPECT_TRUE(IguaisSemCaixaAscii(u"ciência", u"CIêNCIA"));
+    EXPECT_FALSE(IguaisSemCaixaAscii(u"ciência", u"CIÊNCIA"));
+}
+
+TEST(Texto, ConversoesEMaiusculas) {
+    EXPECT_EQ(DeUtf8("Açúcar €"), u"Açúcar €");
+    EXPECT_EQ(ParaUtf8(u"Açúcar €"), "Açúcar €");
+    EXPECT_EQ(DeUtf8("a\xFF"), u"a\uFFFD");
+    EXPECT_EQ(MaiusculasCompletas(u"ciência ß"), u"CIÊNCIA SS");
+    EXPECT_EQ(MaiusculaSimples(u'ç'), u'Ç');
+    EXPECT_EQ(MaiusculaSimples(u'ß'), u'ß');
+    EXPECT_EQ(Aparar(u" \t x y \r\n"), u"x y");
+    EXPECT_EQ(Decimal(-12), u"-12");
+}
+
+} // namespace
+} // namespace zelta
