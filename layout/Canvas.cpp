@@ -1,5 +1,10 @@
-// Pontos e conversões entre pontos tipográficos e milímetros.
+// Pontos, conversões entre pontos tipográficos e milímetros, e o contorno de cápsula por omissão.
 #include "layout/Canvas.hpp"
+
+#include "layout/Grelhas.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zelta {
 
@@ -9,5 +14,22 @@ TPontoMm PontoMm(double x, double y) { return {x, y}; }
 double PtParaMm(double pt) { return pt * 25.4 / 72; }
 
 double MmParaPt(double mm) { return mm * 72 / 25.4; }
+
+namespace {
+
+std::int32_t Arredondar(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+
+} // namespace
+
+std::int32_t MmParaPx(double mm, double dpi) { return Arredondar(mm / 25.4 * dpi); }
+
+std::int32_t CanetaPx(double espessuraPt, double dpi) { return std::max(Arredondar(espessuraPt * dpi / 72), 1); }
+
+std::int32_t EmPx(double tamanhoPt, double dpi) { return Arredondar(tamanhoPt * dpi / 72); }
+
+void ICanvasPagina::ContornoCapsula(double x1, double y1, double x2, double y2, double ARaio, double AEspessuraPt,
+                                    int ACinza) {
+    Poligono(Capsula(x1, y1, x2, y2, ARaio, 12), AEspessuraPt, ACinza, -1);
+}
 
 } // namespace zelta
