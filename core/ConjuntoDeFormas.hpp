@@ -1,7 +1,8 @@
 // Conjunto de formas (palavras) por endereçamento aberto, sem uma alocação por forma: serve para ver
 // repetidas ao ler o dicionário e ao montar os pools, e para achar a posição de uma palavra no pool. As formas
-// vivem no chamador; cada casa guarda o índice da forma e 32 bits do seu hash, para só ir ler a forma (noutro
-// sítio da memória) quando o hash bate.
+// vivem no chamador. Cada casa tem quatro bytes: o índice da forma nos bits baixos e, nos altos que o índice não
+// usa, os mesmos bits do hash, para quase só ir ler a forma (noutro sítio da memória) quando ela é a procurada.
+// Com duas casas por forma, num tema de milhões de palavras o conjunto pesa menos do que as próprias letras.
 #pragma once
 
 #include <algorithm>
@@ -19,23 +20,24 @@ public:
         FOcupadas = 0;
     }
 
-    // Verdadeiro quando a forma é nova, e fica registada com o índice dado; formaDe(i) devolve a forma
-    // registada com o índice i (a do chamador, que pode ter mudado de sítio desde então).
+    // Verdadeiro quando a forma é nova, e fica registada com o índice dado, que é o número de formas já
+    // registadas; formaDe(i) devolve a forma registada com o índice i (a do chamador, que pode ter mudado de sítio
+    // desde então).
     template <class FormaDe> bool Inserir(std::u16string_view forma, std::uint32_t indice, FormaDe&& formaDe) {
         if (2 * (FOcupadas + 1) > FCasas.size()) {
-            Crescer();
+            Crescer(formaDe);
         }
-        const std::uint32_t marca = Hash(forma);
-        const std::size_t mascara = FCasas.size() - 1;
-        for (std::size_t i = marca & mascara;; i = (i + 1) & mascara) {
-            const std::uint64_t casa = FCasas[i];
+        const std::uint32_t hash = Hash(forma);
+        const std::uint32_t mascara = Mascara();
+        for (std::uint32_t i = hash & mascara;; i = (i + 1) & mascara) {
+            const std::uint32_t casa = FCasas[i];
             if (casa == 0) {
-                FCasas[i] = (static_cast<std::uint64_t>(marca) << 32U) | (static_cast<std::uint64_t>(indice) + 1);
+                // Com metade das casas livres, o índice + 1 cabe nos bits da máscara.
+                FCasas[i] = (hash & ~mascara) | (indice + 1);
                 ++FOcupadas;
                 return true;
             }
-            if (static_cast<std::uint32_t>(casa >> 32U) == marca &&
-                formaDe(static_cast<std::uint32_t>(casa) - 1) == forma) {
+            if ((casa & ~mascara) == (hash & ~mascara) && formaDe((casa & mascara) - 1) == forma) {
                 return false;
             }
         }
@@ -46,15 +48,15 @@ public:
         if (FCasas.empty()) {
             return -1;
         }
-        const std::uint32_t marca = Hash(forma);
-        const std::size_t mascara = FCasas.size() - 1;
-        for (std::size_t i = marca & mascara;; i = (i + 1) & mascara) {
-            const std::uint64_t casa = FCasas[i];
+        const std::uint32_t hash = Hash(forma);
+        const std::uint32_t mascara = Mascara();
+        for (std::uint32_t i = hash & mascara;; i = (i + 1) & mascara) {
+            const std::uint32_t casa = FCasas[i];
             if (casa == 0) {
                 return -1;
             }
-            const auto indice = static_cast<std::uint32_t>(casa) - 1;
-            if (static_cast<std::uint32_t>(casa >> 32U) == marca && formaDe(indice) == forma) {
+            const std::uint32_t indice = (casa & mascara) - 1;
+            if ((casa & ~mascara) == (hash & ~mascara) && formaDe(indice) == forma) {
                 return static_cast<std::int32_t>(indice);
             }
         }
@@ -73,6 +75,7 @@ private:
         h ^= h >> 33U;
         return static_cast<std::uint32_t>(h);
     }
+    std::uint32_t Mascara() const { return static_cast<std::uint32_t>(FCasas.size() - 1); }
 
     static std::size_t CapacidadePara(std::size_t formas) {
         std::size_t casas = 16;
@@ -82,24 +85,27 @@ private:
         return casas;
     }
 
-    // O hash está na casa: crescer não volta a ler as formas.
-    void Crescer() {
-        const std::vector<std::uint64_t> antigas = std::move(FCasas);
+    // A casa só tem os bits do hash acima da máscara, que muda: crescer volta a ler as formas.
+    template <class FormaDe> void Crescer(FormaDe&& formaDe) {
+        const std::uint32_t mascaraAntiga = Mascara();
+        const std::vector<std::uint32_t> antigas = std::move(FCasas);
         FCasas.assign(std::max<std::size_t>(16, antigas.size() * 2), 0);
-        const std::size_t mascara = FCasas.size() - 1;
-        for (const std::uint64_t casa : antigas) {
+        const std::uint32_t mascara = Mascara();
+        for (const std::uint32_t casa : antigas) {
             if (casa == 0) {
                 continue;
             }
-            std::size_t i = static_cast<std::uint32_t>(casa >> 32U) & mascara;
+            const std::uint32_t indice = casa & mascaraAntiga;
+            const std::uint32_t hash = Hash(formaDe(indice - 1));
+            std::uint32_t i = hash & mascara;
             while (FCasas[i] != 0) {
                 i = (i + 1) & mascara;
             }
-            FCasas[i] = casa;
+            FCasas[i] = (hash & ~mascara) | indice;
         }
     }
 
-    std::vector<std::uint64_t> FCasas; // 0 = livre; senão o hash nos 32 bits altos e o índice + 1 nos baixos
+    std::vector<std::uint32_t> FCasas; // 0 = livre; senão os bits altos do hash e, por baixo, o índice + 1
     std::size_t FOcupadas = 0;
 };
 
