@@ -18,8 +18,8 @@ TPalavrasTema::TPalavrasTema(std::initializer_list<TPalavraTema> palavras) {
 
 TPalavraTema TPalavrasTema::operator[](std::size_t i) const {
     const TEntrada& e = FEntradas[i];
-    const char16_t* bloco = FBloco.data();
-    return {{bloco + e.Texto, e.TamanhoTexto}, {bloco + e.Letras, e.TamanhoLetras}};
+    const char16_t* texto = FBloco.data() + e.Texto;
+    return {{texto, e.TamanhoTexto}, {e.LetrasAParte ? texto + e.TamanhoTexto : texto, e.TamanhoLetras}};
 }
 
 void TPalavrasTema::reserve(std::size_t palavras, std::size_t letras) {
@@ -30,6 +30,9 @@ void TPalavrasTema::reserve(std::size_t palavras, std::size_t letras) {
 void TPalavrasTema::push_back(TPalavraTema palavra) {
     const bool iguais = palavra.Letras == palavra.Texto;
     const std::size_t inicio = FBloco.size();
+    if (palavra.Texto.size() > MaiorTexto || palavra.Letras.size() > MaiorTexto) {
+        throw std::length_error("TPalavrasTema: uma palavra com mais de MaiorTexto unidades");
+    }
     if (palavra.Texto.size() + palavra.Letras.size() > std::numeric_limits<std::uint32_t>::max() - inicio) {
         throw std::length_error("TPalavrasTema: o bloco das letras passaria de 2^32 unidades");
     }
@@ -48,11 +51,13 @@ void TPalavrasTema::push_back(TPalavraTema palavra) {
     if (!iguais) {
         FBloco.insert(FBloco.end(), palavra.Letras.begin(), palavra.Letras.end());
     }
-    const auto texto = static_cast<std::uint32_t>(inicio);
-    const auto tamanhoTexto = static_cast<std::uint32_t>(palavra.Texto.size());
+    TEntrada entrada{};
+    entrada.Texto = static_cast<std::uint32_t>(inicio);
+    entrada.TamanhoTexto = static_cast<std::uint16_t>(palavra.Texto.size());
+    entrada.TamanhoLetras = static_cast<std::uint16_t>(palavra.Letras.size()) & MaiorTexto;
+    entrada.LetrasAParte = iguais ? 0U : 1U;
     try {
-        FEntradas.push_back({texto, tamanhoTexto, iguais ? texto : texto + tamanhoTexto,
-                             static_cast<std::uint32_t>(palavra.Letras.size())});
+        FEntradas.push_back(entrada);
     } catch (...) {
         FBloco.resize(inicio);
         throw;

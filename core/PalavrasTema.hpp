@@ -56,6 +56,9 @@ public:
     TPalavrasTema() = default;
     TPalavrasTema(std::initializer_list<TPalavraTema> palavras);
 
+    // O texto mais comprido que uma palavra pode ter, em unidades: as letras nunca são mais do que o texto.
+    static constexpr std::size_t MaiorTexto = 0x7FFF;
+
     std::size_t size() const { return FEntradas.size(); }
     bool empty() const { return FEntradas.empty(); }
     TPalavraTema operator[](std::size_t i) const;
@@ -69,19 +72,20 @@ public:
     // Memória para tantas palavras e tantas unidades de texto e de letras juntas.
     void reserve(std::size_t palavras, std::size_t letras = 0);
     // Guarda uma cópia da palavra no fim; as palavras vistas antes podem deixar de valer. Levanta
-    // std::length_error se o bloco passasse de 2^32 unidades.
+    // std::length_error se o texto passasse de MaiorTexto unidades ou o bloco de 2^32.
     void push_back(TPalavraTema palavra);
     void pop_back();
 
     friend bool operator==(const TPalavrasTema& a, const TPalavrasTema& b);
 
 private:
-    // Onde estão o texto e as letras de uma palavra no bloco.
+    // Onde estão o texto e as letras de uma palavra no bloco, em oito bytes: num tema de milhões de palavras as
+    // entradas pesavam quase tanto como as letras. As letras, quando não são o próprio texto, vêm logo a seguir.
     struct TEntrada {
         std::uint32_t Texto;
-        std::uint32_t TamanhoTexto;
-        std::uint32_t Letras;
-        std::uint32_t TamanhoLetras;
+        std::uint16_t TamanhoTexto;
+        std::uint16_t TamanhoLetras : 15;
+        std::uint16_t LetrasAParte : 1;
     };
 
     std::vector<char16_t> FBloco;

@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const auto& rel = lido.Relatorio;
     Exigir(rel.Aceites == static_cast<std::int32_t>(lido.Tema.Palavras.size()));
     Exigir(lido.Tema.Palavras == PalavrasDeReferencia(linhas));
-    // A leitura de ficheiros vai pelo texto inteiro, sem cortar em cadeias: tem de dar o mesmo.
-    const TTemaLido doTexto = detalhe::LerTemaDoTexto(texto, u"Fuzz");
+    // A leitura de ficheiros descodifica linha a linha, sem o texto inteiro: tem de dar o mesmo.
+    const TTemaLido doTexto = detalhe::LerTemaDosBytes(bytes, u"Fuzz");
     Exigir(doTexto.Tema == lido.Tema && doTexto.Relatorio.Detalhe == rel.Detalhe &&
            doTexto.Relatorio.Repetidas == rel.Repetidas && doTexto.Relatorio.Rejeitadas == rel.Rejeitadas);
     Exigir(rel.Detalhe.size() == static_cast<std::size_t>(rel.Rejeitadas < 30 ? rel.Rejeitadas : 30));

@@ -105,7 +105,7 @@ std::vector<TTema> TemasDosRecursos() {
         if (!bytes) {
             continue;
         }
-        TTemaLido lido = detalhe::LerTemaDoTexto(BytesParaTexto(*bytes), NomeDoRecurso(nome));
+        TTemaLido lido = detalhe::LerTemaDosBytes(*bytes, NomeDoRecurso(nome));
         if (lido.Tema.Palavras.empty()) {
             continue;
         }

@@ -7,6 +7,7 @@
 #include "themes/Interno.hpp"
 
 #include <unicode/ucnv.h>
+#include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
@@ -62,14 +63,13 @@ namespace {
 using detalhe::Utf16SemFalhas;
 using detalhe::Utf16SemMarca;
 
-std::u16string Utf16(std::span<const std::uint8_t> bytes, bool bigEndian) {
-    std::u16string t;
-    t.reserve(bytes.size() / 2 + 1);
+void Utf16(std::span<const std::uint8_t> bytes, bool bigEndian, std::u16string& t) {
     const std::size_t pares = bytes.size() / 2;
+    t.resize(pares);
     for (std::size_t i = 0; i < pares; ++i) {
         const std::uint8_t a = bytes[2 * i];
         const std::uint8_t b = bytes[2 * i + 1];
-        t.push_back(static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a)));
+        t[i] = static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
     }
     // Substitutos órfãos não são caracteres: ficam U+FFFD, como nas sequências UTF-8 malformadas.
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -83,25 +83,38 @@ std::u16string Utf16(std::span<const std::uint8_t> bytes, bool bigEndian) {
     if (bytes.size() % 2 != 0) {
         t.push_back(u'\uFFFD');
     }
-    return t;
 }
 
-std::u16string Windows1252(std::span<const std::uint8_t> bytes) {
+void Utf8(std::span<const std::uint8_t> bytes, std::u16string& t) {
+    // Formas longas e substitutos codificados passam o teste de Utf8Valido; o ICU troca-os por U+FFFD.
+    t.resize(bytes.size());
+    int32_t n = 0;
     UErrorCode erro = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, decltype(&ucnv_close)> conv(ucnv_open("windows-1252", &erro), &ucnv_close);
-    if (U_FAILURE(erro)) {
-        throw EZelta(u"BytesParaTexto: conversor windows-1252 indisponível");
-    }
+    u_strFromUTF8WithSub(t.data(), static_cast<int32_t>(t.size()), &n, reinterpret_cast<const char*>(bytes.data()),
+                         static_cast<int32_t>(bytes.size()), 0xFFFD, nullptr, &erro);
+    t.resize(U_SUCCESS(erro) ? static_cast<std::size_t>(n) : 0);
+}
+
+void Windows1252(UConverter* conv, std::span<const std::uint8_t> bytes, std::u16string& t) {
     // Um byte dá sempre uma unidade de código.
-    std::u16string t(bytes.size(), u'\0');
+    t.resize(bytes.size());
+    UErrorCode erro = U_ZERO_ERROR;
     const auto n =
-        ucnv_toUChars(conv.get(), t.data(), static_cast<int32_t>(t.size()), reinterpret_cast<const char*>(bytes.data()),
+        ucnv_toUChars(conv, t.data(), static_cast<int32_t>(t.size()), reinterpret_cast<const char*>(bytes.data()),
                       static_cast<int32_t>(bytes.size()), &erro);
     if (U_FAILURE(erro)) {
         throw EZelta(u"BytesParaTexto: falha na conversão de windows-1252");
     }
     t.resize(static_cast<std::size_t>(n));
-    return t;
+}
+
+UConverter* ConversorWindows1252() {
+    UErrorCode erro = U_ZERO_ERROR;
+    UConverter* conv = ucnv_open("windows-1252", &erro);
+    if (U_FAILURE(erro)) {
+        throw EZelta(u"BytesParaTexto: conversor windows-1252 indisponível");
+    }
+    return conv;
 }
 
 } // namespace
@@ -145,24 +158,44 @@ bool PareceBinario(std::span<const std::uint8_t> bytes) {
 
 bool PareceUtf16SemMarca(std::span<const std::uint8_t> bytes) { return Utf16SemMarca(bytes) != 0; }
 
-std::u16string BytesParaTexto(std::span<const std::uint8_t> bytes) {
-    std::u16string t;
-    const std::size_t inicio = (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) ? 3 : 0;
-    const auto resto = bytes.subspan(inicio);
+TBytesDeTexto Codificacao(std::span<const std::uint8_t> bytes) {
     if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
-        t = Utf16(bytes.subspan(2), false);
-    } else if (bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
-        t = Utf16(bytes.subspan(2), true);
-    } else if (const int sem = inicio == 0 ? Utf16SemMarca(bytes) : 0; sem != 0 && Utf16SemFalhas(bytes, sem == 2)) {
-        t = Utf16(bytes, sem == 2);
-    } else if (Utf8Valido(bytes, inicio)) {
-        // Formas longas e substitutos codificados passam o teste; o ICU troca-os por U+FFFD.
-        t = DeUtf8(std::string_view(reinterpret_cast<const char*>(resto.data()), resto.size()));
-    } else {
-        t = Windows1252(resto);
+        return {TCodificacao::cUtf16Le, bytes.subspan(2)};
     }
-    NormalizarNfcNoLugar(t);
-    return t;
+    if (bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
+        return {TCodificacao::cUtf16Be, bytes.subspan(2)};
+    }
+    const std::size_t inicio = (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) ? 3 : 0;
+    if (const int sem = inicio == 0 ? Utf16SemMarca(bytes) : 0; sem != 0 && Utf16SemFalhas(bytes, sem == 2)) {
+        return {sem == 2 ? TCodificacao::cUtf16Be : TCodificacao::cUtf16Le, bytes};
+    }
+    return {Utf8Valido(bytes, inicio) ? TCodificacao::cUtf8 : TCodificacao::cWindows1252, bytes.subspan(inicio)};
+}
+
+TDescodificador::TDescodificador(TCodificacao codificacao)
+    : FCodificacao(codificacao),
+      FWindows1252(codificacao == TCodificacao::cWindows1252 ? ConversorWindows1252() : nullptr, &ucnv_close) {}
+
+std::u16string_view TDescodificador::operator()(std::span<const std::uint8_t> bytes) {
+    switch (FCodificacao) {
+    case TCodificacao::cUtf8:
+        Utf8(bytes, FTexto);
+        break;
+    case TCodificacao::cUtf16Le:
+    case TCodificacao::cUtf16Be:
+        Utf16(bytes, FCodificacao == TCodificacao::cUtf16Be, FTexto);
+        break;
+    case TCodificacao::cWindows1252:
+        Windows1252(FWindows1252.get(), bytes, FTexto);
+        break;
+    }
+    NormalizarNfcNoLugar(FTexto);
+    return FTexto;
+}
+
+std::u16string BytesParaTexto(std::span<const std::uint8_t> bytes) {
+    const TBytesDeTexto texto = Codificacao(bytes);
+    return std::u16string(TDescodificador(texto.Codificacao)(texto.Corpo));
 }
 
 } // namespace zelta

@@ -90,7 +90,7 @@ TTema CarregarDicionario(const std::filesystem::path& pastaDosTemas) {
     if (const auto bytes = VerRecurso(u"DICIONARIO")) {
         tema = LerDicionarioLimpo(*bytes);
     } else if (const auto ficheiro = FicheiroReservado(pastaDosTemas, u"Dicionario.txt")) {
-        tema = detalhe::LerTemaDoTexto(detalhe::TextoDeFicheiro(*ficheiro, nullptr), NomeDoDicionario).Tema;
+        tema = detalhe::LerTemaDeFicheiro(*ficheiro, nullptr, {}).Tema;
     } else {
         return TTema{};
     }

@@ -4,13 +4,16 @@
 
 #include "core/ConjuntoDeFormas.hpp"
 #include "core/Texto.hpp"
+#include "themes/Codificacao.hpp"
 #include "themes/LeituraTema.hpp"
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zelta::detalhe {
@@ -27,21 +30,41 @@ inline std::u16string_view SemUltimaExtensao(std::u16string_view nome) {
     return ponto == std::u16string_view::npos ? nome : nome.substr(0, ponto);
 }
 
-// Uma linha acaba no primeiro CR ou LF; depois salta-se um CR e a seguir um LF. Sem linha vazia no fim.
-template <typename F> void ParaCadaLinha(std::u16string_view texto, F&& fazer) {
+// Uma linha acaba no primeiro CR ou LF; depois salta-se um CR e a seguir um LF. Sem linha vazia no fim. Serve o
+// texto descodificado e os bytes de um texto de 8 bits, onde CR e LF são sempre esses bytes.
+template <typename C, typename F> void ParaCadaLinha(std::basic_string_view<C> texto, F&& fazer) {
     std::size_t i = 0;
     while (i < texto.size()) {
         std::size_t fim = i;
-        while (fim < texto.size() && texto[fim] != u'\r' && texto[fim] != u'\n') ++fim;
+        while (fim < texto.size() && texto[fim] != C('\r') && texto[fim] != C('\n')) ++fim;
         fazer(texto.substr(i, fim - i));
         i = fim;
-        if (i < texto.size() && texto[i] == u'\r') {
+        if (i < texto.size() && texto[i] == C('\r')) {
             ++i;
         }
-        if (i < texto.size() && texto[i] == u'\n') {
+        if (i < texto.size() && texto[i] == C('\n')) {
             ++i;
         }
     }
+}
+template <typename F> void ParaCadaLinha(std::u16string_view texto, F&& fazer) {
+    ParaCadaLinha<char16_t>(texto, std::forward<F>(fazer));
+}
+
+// As linhas dos bytes de um texto, cada uma descodificada e em NFC, como as de BytesParaTexto. O texto todo
+// descodificado de uma vez pesava o dobro dos bytes e era o pico da leitura de um tema enorme. O UTF-16, que
+// nos bytes já pesa o mesmo que descodificado, descodifica-se de uma vez.
+template <typename F> void ParaCadaLinhaDosBytes(std::span<const std::uint8_t> bytes, F&& fazer) {
+    const TBytesDeTexto texto = Codificacao(bytes);
+    TDescodificador descodificar(texto.Codificacao);
+    if (texto.Codificacao == TCodificacao::cUtf16Le || texto.Codificacao == TCodificacao::cUtf16Be) {
+        ParaCadaLinha(descodificar(texto.Corpo), fazer);
+        return;
+    }
+    const std::string_view corpo(reinterpret_cast<const char*>(texto.Corpo.data()), texto.Corpo.size());
+    ParaCadaLinha<char>(corpo, [&](std::string_view linha) {
+        fazer(descodificar({reinterpret_cast<const std::uint8_t*>(linha.data()), linha.size()}));
+    });
 }
 
 // Lê um tema linha a linha, sem guardar as linhas; LerTema e a leitura de ficheiros usam-no. Só a contar, não
@@ -92,18 +115,17 @@ private:
     std::int32_t FMaior = 0;
 };
 
-TTemaLido LerTemaDoTexto(std::u16string_view texto, std::u16string_view nomePorOmissao);
-
 // O nome por omissão do tema de um ficheiro: sem a última extensão, sem controlos, em NFC, aparado.
 std::u16string NomeDoFicheiro(const std::filesystem::path& caminho);
-// O texto de um ficheiro de tema, descodificado; recusa com uma frase o que parece UTF-16 sem marca e não o é.
 // Sem marca só se aceita UTF-16 que se descodifica sem falhas; 0 = não parece UTF-16, 1 = little endian,
 // 2 = big endian (o que Utf16SemMarca adivinha).
 bool Utf16SemFalhas(std::span<const std::uint8_t> bytes, bool bigEndian);
 int Utf16SemMarca(std::span<const std::uint8_t> bytes);
 
-std::u16string TextoDeFicheiro(const std::filesystem::path& caminho, const std::atomic<bool>* cancelar,
-                               std::uint64_t limite = MaxBytesTema);
+// Os bytes de um ficheiro de tema; recusa com uma frase o que parece UTF-16 sem marca e não se descodifica assim,
+// e o que não parece texto.
+std::vector<std::uint8_t> BytesDeTema(const std::filesystem::path& caminho, const std::atomic<bool>* cancelar,
+                                      std::uint64_t limite);
 // Como ler um ficheiro de tema: a biblioteca só conta, a importação põe tetos ao que vai escrever.
 struct TOpcoesLeitura {
     bool SoContar = false;
@@ -111,6 +133,9 @@ struct TOpcoesLeitura {
     std::size_t MaxLetras = 0;       // linhas com mais letras rejeitadas; 0 = sem limite
     std::int32_t* Maior = nullptr;   // recebe a maior palavra aceite, em letras
 };
+// O tema dos bytes de um texto, descodificados linha a linha.
+TTemaLido LerTemaDosBytes(std::span<const std::uint8_t> bytes, std::u16string_view nomePorOmissao,
+                          const std::atomic<bool>* cancelar = nullptr, const TOpcoesLeitura& opcoes = {});
 TTemaLido LerTemaDeFicheiro(const std::filesystem::path& caminho, const std::atomic<bool>* cancelar,
                             const TOpcoesLeitura& opcoes);
 

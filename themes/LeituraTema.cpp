@@ -45,12 +45,14 @@ std::size_t BytesEscritos(std::u16string_view texto) {
 }
 
 // Palavras prováveis: as linhas com alguma coisa que não começam por #. Conta-se antes de ler para reservar de
-// uma vez, sem as cópias do crescimento do vetor, que num tema enorme pesam mais do que as palavras.
-std::size_t LinhasDePalavras(std::u16string_view texto) {
+// uma vez, sem as cópias do crescimento do vetor, que num tema enorme pesam mais do que as palavras. Conta-se
+// também nos bytes, sem descodificar: os brancos das pontas e o # são os mesmos bytes em UTF-8 e em
+// Windows-1252, e o byte zero que o UTF-16 põe ao lado de cada um também é branco.
+template <typename C> std::size_t LinhasDePalavras(std::basic_string_view<C> texto) {
     std::size_t n = 0;
-    detalhe::ParaCadaLinha(texto, [&n](std::u16string_view l) {
-        l = Aparar(l);
-        n += (!l.empty() && l.front() != u'#') ? 1U : 0U;
+    detalhe::ParaCadaLinha<C>(texto, [&n](std::basic_string_view<C> l) {
+        const auto primeiro = std::find_if(l.begin(), l.end(), [](C c) { return c > C(' '); });
+        n += (primeiro != l.end() && *primeiro != C('#')) ? 1U : 0U;
     });
     return n;
 }
@@ -139,6 +141,8 @@ void TLeitorTema::Linha(std::u16string_view linha) {
     }
     if (linha.front() == u'#') {
         Cabecalho(Aparar(linha.substr(1)));
+    } else if (linha.size() > TPalavrasTema::MaiorTexto) {
+        Rejeitar(linha, u"é demasiado comprida para ser uma palavra");
     } else if (FSoContar) {
         Contar(linha);
     } else {
@@ -254,13 +258,6 @@ TTemaLido TLeitorTema::Fim() {
     return std::move(FLido);
 }
 
-TTemaLido LerTemaDoTexto(std::u16string_view texto, std::u16string_view nomePorOmissao) {
-    TLeitorTema leitor(nomePorOmissao);
-    leitor.Reservar(LinhasDePalavras(texto));
-    ParaCadaLinha(texto, [&leitor](std::u16string_view l) { leitor.Linha(l); });
-    return leitor.Fim();
-}
-
 std::u16string NomeDoFicheiro(const std::filesystem::path& caminho) {
     // O nome do ficheiro pode ter quebras de linha, controlos ou brancos nas pontas, e vir decomposto de um
     // Mac; como nome de tema vai para cabeçalhos e listagens.
@@ -268,40 +265,42 @@ std::u16string NomeDoFicheiro(const std::filesystem::path& caminho) {
     return NomeCortado(Aparar(SemUltimaExtensao(nome)));
 }
 
-std::u16string TextoDeFicheiro(const std::filesystem::path& caminho, const std::atomic<bool>* cancelar,
-                               std::uint64_t limite) {
-    std::u16string texto;
-    {
-        const std::vector<std::uint8_t> bytes = LerFicheiro(caminho, {limite, RazaoGrandeDemais}, cancelar);
-        const int sem = Utf16SemMarca(bytes);
-        if (sem != 0 && !Utf16SemFalhas(bytes, sem == 2)) {
-            FalhaDeLeitura(caminho, u"parece texto em UTF-16 sem a marca de ordem dos bytes, mas não se "
-                                    u"descodifica assim; grave-o em UTF-8");
-        }
-        if (sem == 0 && PareceBinario(bytes)) {
-            FalhaDeLeitura(caminho, u"não parece um ficheiro de texto");
-        }
-        texto = BytesParaTexto(bytes);
+std::vector<std::uint8_t> BytesDeTema(const std::filesystem::path& caminho, const std::atomic<bool>* cancelar,
+                                      std::uint64_t limite) {
+    std::vector<std::uint8_t> bytes = LerFicheiro(caminho, {limite, RazaoGrandeDemais}, cancelar);
+    const int sem = Utf16SemMarca(bytes);
+    if (sem != 0 && !Utf16SemFalhas(bytes, sem == 2)) {
+        FalhaDeLeitura(caminho, u"parece texto em UTF-16 sem a marca de ordem dos bytes, mas não se "
+                                u"descodifica assim; grave-o em UTF-8");
     }
-    VerCancelar(cancelar);
-    return texto;
+    if (sem == 0 && PareceBinario(bytes)) {
+        FalhaDeLeitura(caminho, u"não parece um ficheiro de texto");
+    }
+    return bytes;
+}
+
+TTemaLido LerTemaDosBytes(std::span<const std::uint8_t> bytes, std::u16string_view nomePorOmissao,
+                          const std::atomic<bool>* cancelar, const TOpcoesLeitura& opcoes) {
+    TLeitorTema leitor(nomePorOmissao, opcoes.SoContar);
+    leitor.Cancelar(cancelar);
+    leitor.LimitarEscrita(opcoes.LimiteEscrita);
+    leitor.LimitarLetras(opcoes.MaxLetras);
+    // Quase sempre cada byte dá no máximo uma unidade de texto: reservar os bytes chega para as letras.
+    leitor.Reservar(LinhasDePalavras(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())),
+                    bytes.size());
+    ParaCadaLinhaDosBytes(bytes, [&leitor](std::u16string_view l) { leitor.Linha(l); });
+    if (opcoes.Maior != nullptr) {
+        *opcoes.Maior = leitor.MaiorPalavra();
+    }
+    return leitor.Fim();
 }
 
 TTemaLido LerTemaDeFicheiro(const std::filesystem::path& caminho, const std::atomic<bool>* cancelar,
                             const TOpcoesLeitura& opcoes) {
     const std::uint64_t limiteEscrita = opcoes.LimiteEscrita;
-    const std::u16string texto =
-        TextoDeFicheiro(caminho, cancelar, limiteEscrita == 0 ? MaxBytesTema : std::min(limiteEscrita, MaxBytesTema));
-    TLeitorTema leitor(NomeDoFicheiro(caminho), opcoes.SoContar);
-    leitor.Cancelar(cancelar);
-    leitor.LimitarEscrita(limiteEscrita);
-    leitor.LimitarLetras(opcoes.MaxLetras);
-    leitor.Reservar(LinhasDePalavras(texto), texto.size());
-    ParaCadaLinha(texto, [&leitor](std::u16string_view l) { leitor.Linha(l); });
-    if (opcoes.Maior != nullptr) {
-        *opcoes.Maior = leitor.MaiorPalavra();
-    }
-    return leitor.Fim();
+    const std::vector<std::uint8_t> bytes =
+        BytesDeTema(caminho, cancelar, limiteEscrita == 0 ? MaxBytesTema : std::min(limiteEscrita, MaxBytesTema));
+    return LerTemaDosBytes(bytes, NomeDoFicheiro(caminho), cancelar, opcoes);
 }
 
 } // namespace detalhe

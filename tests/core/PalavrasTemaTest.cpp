@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace zelta {
@@ -34,6 +35,19 @@ TEST(PalavrasTema, UmaPalavraDasMesmasPalavrasSobreviveAoBlocoCrescer) {
     for (const TPalavraTema& p : palavras) {
         EXPECT_EQ(p, (TPalavraTema{u"ELEFANTE AFRICANO", u"ELEFANTEAFRICANO"}));
     }
+}
+
+// As entradas guardam os comprimentos em 15 bits: a maior palavra cabe inteira, uma maior é recusada sem mexer
+// nas que lá estão.
+TEST(PalavrasTema, OTextoMaisCompridoCabeEUmMaiorERecusado) {
+    const std::u16string maior(TPalavrasTema::MaiorTexto, u'A');
+    const std::u16string letras(TPalavrasTema::MaiorTexto - 1, u'A');
+    TPalavrasTema palavras{{u"GATO", u"GATO"}};
+    palavras.push_back({maior, letras});
+    EXPECT_EQ(palavras.back(), (TPalavraTema{maior, letras}));
+    EXPECT_THROW(palavras.push_back({maior + u'A', letras}), std::length_error);
+    EXPECT_EQ(palavras.size(), 2U);
+    EXPECT_EQ(palavras.back(), (TPalavraTema{maior, letras}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/Texto.hpp"
 #include "tests/support/PastaTemporaria.hpp"
+#include "themes/Interno.hpp"
 
 #include <gtest/gtest.h>
 
@@ -79,9 +80,19 @@ TEST(LeituraTema, BytesParaTextoEmCadaCodificacao) {
          "A\0\x03\x03"s,
          u"Ã"},
         {"forma longa e substituto", "a\xE0\x80\x80z\xED\xA0\x80", u"a\uFFFD\uFFFD\uFFFDz\uFFFD\uFFFD\uFFFD"},
+        {"linhas em utf-8 nfd", "GATO\r\nCA\xCC\x83O\n\n\xC3\x89GUA\r", u"GATO\r\nCÃO\n\nÉGUA\r"},
+        {"linhas em 1252",
+         "P\xC3O\rM\xC3"
+         "E\r\n\x93x\x94",
+         u"PÃO\rMÃE\r\n“x”"},
+        {"linhas em utf-16 be", "\xFE\xFF\0A\0\r\0\n\0\xC7"s, u"A\r\nÇ"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(BytesParaTexto(Bytes(c.bytes)), c.texto) << c.nome;
+        // A leitura dos temas descodifica linha a linha: as mesmas linhas, sem o texto todo.
+        std::vector<std::u16string> linhas;
+        detalhe::ParaCadaLinhaDosBytes(Bytes(c.bytes), [&linhas](std::u16string_view l) { linhas.emplace_back(l); });
+        EXPECT_EQ(linhas, CortarLinhas(c.texto)) << c.nome;
     }
 }
 
@@ -142,6 +153,10 @@ TEST(LeituraTema, CabecalhosEComentarios) {
 }
 
 TEST(LeituraTema, PalavrasRepetidasERejeitadas) {
+    // Duas letras e um mar de hífenes: mais texto do que uma palavra pode guardar.
+    std::u16string hifenes(TPalavrasTema::MaiorTexto + 2, u'-');
+    hifenes.front() = u'A';
+    hifenes.back() = u'B';
     const TTemaLido r = LerTema(Linhas({
                                     u"# Tema: Teste", // 1
                                     u"",              // 2
@@ -153,6 +168,7 @@ TEST(LeituraTema, PalavrasRepetidasERejeitadas) {
                                     u"#PARDAL",
                                     u"guarda—chuva", // 9: rejeitada
                                     u"\t",
+                                    hifenes, // 11: rejeitada
                                 }),
                                 u"x");
     const TPalavrasTema esperadas{
@@ -160,10 +176,12 @@ TEST(LeituraTema, PalavrasRepetidasERejeitadas) {
     EXPECT_EQ(r.Tema.Palavras, esperadas);
     EXPECT_EQ(r.Relatorio.Aceites, 3);
     EXPECT_EQ(r.Relatorio.Repetidas, 1);
-    EXPECT_EQ(r.Relatorio.Rejeitadas, 2);
+    EXPECT_EQ(r.Relatorio.Rejeitadas, 3);
     // O número conta todas as linhas; o texto vem aparado mas como foi escrito.
-    EXPECT_EQ(r.Relatorio.Detalhe, (std::vector<std::u16string>{u"linha 3: «Fórmula 1» - tem algarismos",
-                                                                u"linha 9: «guarda—chuva» - tem o símbolo «—»"}));
+    EXPECT_EQ(r.Relatorio.Detalhe,
+              (std::vector<std::u16string>{
+                  u"linha 3: «Fórmula 1» - tem algarismos", u"linha 9: «guarda—chuva» - tem o símbolo «—»",
+                  u"linha 11: «" + hifenes.substr(0, 59) + u"…» - é demasiado comprida para ser uma palavra"}));
 }
 
 TEST(LeituraTema, DetalheFicaPelasTrintaPrimeiras) {
