@@ -41,9 +41,9 @@ struct TFonteDoLivro {
 };
 
 // As fontes de palavras de um livro (o pool único do Mix, ou um por tema do grupo), feitas uma só vez:
-// a estimativa e a corrida do mesmo livro usam as mesmas. Guarda uma cópia da configuração; os temas
-// só se leem no construtor. O ensaio e a corrida mudam-no (o baralhar guardado), por isso recebem-no sem const;
-// não é para usar de duas threads ao mesmo tempo.
+// a estimativa e a corrida do mesmo livro usam as mesmas. Guarda uma cópia da configuração; os pools veem as
+// palavras dos temas, que têm de viver mais do que eles. O ensaio e a corrida mudam-no (o baralhar guardado), por isso
+// recebem-no sem const; não é para usar de duas threads ao mesmo tempo.
 class TPoolsDoLivro {
 public:
     // Levanta EZelta quando a configuração é inválida ou o grupo não tem temas.

@@ -5,7 +5,9 @@
 #include "generation/Verificador.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
 namespace zelta {
 
@@ -56,28 +58,39 @@ TPoolIndexado PoolDosTemas(std::span<const TTema* const> temas, const TConfigLiv
     std::size_t palavras = 0;
     std::size_t unidades = 0;
     for (const TTema* tema : temas) {
+        pool.FTemas.push_back(&tema->Palavras);
+        pool.FInicios.push_back(static_cast<std::uint32_t>(palavras));
         palavras += tema->Palavras.size();
         unidades += tema->Palavras.unidades();
     }
-    pool.Bloco.reserve(palavras, unidades);
-    pool.Palavras.Reiniciar(palavras);
+    if (palavras > std::numeric_limits<std::uint32_t>::max() - 1) {
+        throw std::length_error("PoolDosTemas: mais de 2^32 palavras");
+    }
+    pool.FItens.reserve(palavras);
+    // Só as formas dobradas se guardam, e nunca mais do que as letras todas: a reserva não se toca toda.
+    pool.FFormas.reserve(config.Acentos ? 0 : unidades);
+    pool.FPalavras.Reiniciar(palavras);
     const TFiltroDoPool filtro(config);
-    // Cada candidata entra no bloco e o conjunto das formas procura-a lá; repetida, sai outra vez. Assim as formas
-    // só existem no bloco, sem uma lista à parte do tamanho do pool.
-    std::u16string dobrada;
-    const auto formaDoItem = [&pool](std::uint32_t i) { return pool.Bloco[i].Letras; };
+    // Cada candidata entra nos itens e o conjunto das formas procura-a lá; repetida, sai outra vez. Assim as
+    // formas só existem nos temas e nas dobradas, sem uma lista à parte do tamanho do pool.
+    const auto formaDoItem = [&pool](std::uint32_t i) { return pool.Forma(i); };
+    std::uint32_t palavra = 0;
     for (const TTema* tema : temas) {
         for (const TPalavraTema& p : tema->Palavras) {
-            dobrada.clear();
-            const auto forma = filtro.Forma(p, dobrada);
-            if (!forma) {
-                continue;
+            const std::size_t antes = pool.FFormas.size();
+            const auto forma = filtro.Forma(p, pool.FFormas);
+            if (forma) {
+                const bool dobrada = pool.FFormas.size() != antes;
+                pool.FItens.push_back({palavra, dobrada ? static_cast<std::uint32_t>(antes + 1) : 0U});
+                const auto indice = static_cast<std::uint32_t>(pool.FItens.size() - 1);
+                if (!pool.FPalavras.Inserir(pool.Forma(indice), indice, formaDoItem)) {
+                    pool.FItens.pop_back();
+                    pool.FFormas.resize(antes);
+                }
+            } else {
+                pool.FFormas.resize(antes);
             }
-            pool.Bloco.push_back({p.Texto, *forma});
-            const auto indice = static_cast<std::uint32_t>(pool.Bloco.size() - 1);
-            if (!pool.Palavras.Inserir(pool.Bloco[indice].Letras, indice, formaDoItem)) {
-                pool.Bloco.pop_back();
-            }
+            ++palavra;
         }
     }
     return pool;
@@ -124,8 +137,19 @@ std::int32_t TamanhoDoPool(std::span<const TTema* const> temas, const TConfigLiv
     return TamanhoDoPool(temas, config, trabalho);
 }
 
+TItemPool TPoolIndexado::Item(std::size_t i) const {
+    const TItem item = FItens[i];
+    const auto tema = static_cast<std::size_t>(std::upper_bound(FInicios.begin(), FInicios.end(), item.Palavra) -
+                                               FInicios.begin() - 1);
+    const TPalavraTema p = (*FTemas[tema])[item.Palavra - FInicios[tema]];
+    if (item.Forma == 0) {
+        return {p.Texto, p.Letras};
+    }
+    return {p.Texto, std::u16string_view(FFormas).substr(item.Forma - 1, p.Letras.size())};
+}
+
 std::int32_t TPoolIndexado::Posicao(std::u16string_view palavra) const {
-    return Palavras.Procurar(palavra, [this](std::uint32_t i) { return Bloco[i].Letras; });
+    return FPalavras.Procurar(palavra, [this](std::uint32_t i) { return Forma(i); });
 }
 
 } // namespace zelta

@@ -23,20 +23,31 @@ struct TItemPool {
 };
 
 // Um pool e a posição de cada palavra nele: o conjunto das formas que o montou, que já as tem todas, sem
-// repetidas, pela ordem dos itens. O texto e a forma da grelha de cada item vivem num só bloco, como as palavras
-// de um tema, e o item vê-se sobre ele: um pool do tamanho de um tema enorme não guarda mais nada por palavra.
-struct TPoolIndexado {
-    TPalavrasTema Bloco; // o texto e a palavra da grelha de cada item, pela ordem dos itens
-    TConjuntoDeFormas Palavras;
-
-    std::size_t Tamanho() const { return Bloco.size(); }
-    TItemPool Item(std::size_t i) const {
-        const TPalavraTema p = Bloco[i];
-        return {p.Texto, p.Letras};
-    }
-
+// repetidas, pela ordem dos itens. O pool não copia as palavras: cada item aponta a sua no tema e só guarda à parte
+// a forma da grelha que não é as letras dela (sem acentos, num livro sem eles). Um pool do tamanho de um tema
+// enorme pesa assim oito bytes por item, mais o conjunto. Os temas têm de viver mais do que o pool.
+class TPoolIndexado {
+public:
+    std::size_t Tamanho() const { return FItens.size(); }
+    TItemPool Item(std::size_t i) const;
     // A posição do item cujas letras são palavra, ou −1.
     std::int32_t Posicao(std::u16string_view palavra) const;
+
+private:
+    friend TPoolIndexado PoolDosTemas(std::span<const TTema* const> temas, const TConfigLivro& config);
+
+    struct TItem {
+        std::uint32_t Palavra; // nas palavras de todos os temas, seguidas
+        std::uint32_t Forma;   // o início da forma em FFormas, mais um; 0 = as letras da palavra
+    };
+
+    std::u16string_view Forma(std::size_t i) const { return Item(i).Palavra; }
+
+    std::vector<const TPalavrasTema*> FTemas;
+    std::vector<std::uint32_t> FInicios; // a primeira palavra de cada tema nas palavras seguidas
+    std::vector<TItem> FItens;
+    std::u16string FFormas;
+    TConjuntoDeFormas FPalavras;
 };
 
 // Memória de trabalho da contagem dos pools. Quem conta muitas vezes (a análise das opções corre a cada
@@ -49,7 +60,8 @@ struct TTrabalhoDoPool {
 };
 
 // As palavras dos temas que cabem nas opções, sem repetidas nem (com todas as direções) palíndromos, pela
-// ordem dos temas, com a posição de cada palavra para a escolha consultar os usos sem procurar.
+// ordem dos temas, com a posição de cada palavra para a escolha consultar os usos sem procurar. O pool vê as
+// palavras dos temas: vale enquanto eles existirem.
 TPoolIndexado PoolDosTemas(std::span<const TTema* const> temas, const TConfigLivro& config);
 // O comprimento de PoolDosTemas, sem construir os itens, contado só até ate: quem só quer saber se chegam
 // tantas palavras para no primeiro bocado do dicionário em vez de o percorrer todo.
