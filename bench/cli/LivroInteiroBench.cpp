@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,5 +92,45 @@ BENCHMARK_CAPTURE(LivroInteiro, Dicionario_10x10_100, Livro("10", "10", "100", D
 BENCHMARK_CAPTURE(LivroInteiro, Omissao_10x10_100, Livro("10", "10", "100", {}))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// Uma pasta de temas com um tema de um milhão de palavras distintas, uma em cada quatro com acento, feita uma vez
+// por processo: o livro que o usa mostra a memória que um tema enorme custa.
+class TPastaComTemaEnorme {
+public:
+    TPastaComTemaEnorme() : FPasta(fs::temp_directory_path() / ("zelta-bench-temas-" + std::to_string(::getpid()))) {
+        static const char* const letras[] = {"A", "B", "C", "D", "E", "F", "G", "I", "L", "M", "N", "O",
+                                             "P", "R", "S", "T", "U", "V", "Ã", "É", "Ç", "Ó", "Ú", "Ê"};
+        fs::create_directories(FPasta);
+        std::ofstream f(FPasta / "Enorme.txt", std::ios::binary);
+        f << "# Tema: Enorme\r\n# Grupo: Grandes\r\n";
+        for (std::uint32_t n = 0; n < 1000000; ++n) {
+            std::string palavra = "CA";
+            for (std::uint32_t x = n + 1; x > 0; x /= 24) {
+                palavra += letras[x % 24];
+            }
+            f << palavra << "\r\n";
+        }
+    }
+    ~TPastaComTemaEnorme() {
+        std::error_code ec;
+        fs::remove_all(FPasta, ec);
+    }
+    std::string Caminho() const { return FPasta.string(); }
+
+private:
+    fs::path FPasta;
+};
+
+void LivroComTemaEnorme(benchmark::State& estado, const std::string& livro) {
+    static const TPastaComTemaEnorme pasta;
+    LivroInteiro(estado, {"--temas", pasta.Caminho(), "--livro", livro, "--puzzles", "10", "--semente", "1"});
+}
+
+BENCHMARK_CAPTURE(LivroComTemaEnorme, Mix_10, "Mix de Temas")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(LivroComTemaEnorme, Grupo_10, "Grandes")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
