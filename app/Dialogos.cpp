@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -26,10 +29,39 @@ void TextoDoBotao(QMessageBox& caixa, QMessageBox::StandardButton botao, const c
     }
 }
 
+// O modelo dos ficheiros do diálogo escreve o tamanho e a data com a língua do sistema, que fora de um ambiente
+// português é inglesa ("13 Dec 2026", "1 bytes"): escrevem-se aqui com a da aplicação.
+class TFicheirosEmPortugues final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& indice, int papel) const override {
+        const auto* ficheiros = qobject_cast<const QFileSystemModel*>(sourceModel());
+        constexpr int Tamanho = 1;
+        constexpr int Data = 3;
+        if (papel != Qt::DisplayRole || ficheiros == nullptr ||
+            (indice.column() != Tamanho && indice.column() != Data)) {
+            return QIdentityProxyModel::data(indice, papel);
+        }
+        const QFileInfo info = ficheiros->fileInfo(mapToSource(indice));
+        if (indice.column() == Data) {
+            return QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+        }
+        if (info.isDir()) {
+            return QString();
+        }
+        // Abaixo de um KiB o Qt escreve «bytes» sem plural nem tradução.
+        const qint64 bytes = info.size();
+        return bytes >= 1024 ? QLocale().formattedDataSize(bytes)
+                             : (bytes == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(bytes));
+    }
+};
+
 QFileDialog::Options OpcoesComuns() { return QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite; }
 
 void PrepararDialogo(QFileDialog& dialogo, const TPedidoFicheiro& pedido, bool guardar) {
     dialogo.setOptions(OpcoesComuns());
+    dialogo.setProxyModel(new TFicheirosEmPortugues(&dialogo));
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!pedido.Titulo.empty()) {

@@ -4,13 +4,17 @@
 #include "app/Traducao.hpp"
 
 #include <QApplication>
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,42 @@ TEST(DialogosQt, GuardarAcrescentaAExtensaoEPerguntaAntesDeSubstituir) {
     });
     EXPECT_EQ(d.EscolherParaGuardar(pedido), std::nullopt);
     EXPECT_EQ(pergunta, QStringLiteral("O ficheiro existe.pdf já existe.\nQuer substituí-lo?"));
+}
+
+// A lista de ficheiros do diálogo em português, mesmo num sistema em inglês: o tipo de uma pasta, o tamanho e a
+// data.
+TEST(DialogosQt, ListaDeFicheirosEmPortugues) {
+    teste::GarantirAplicacao();
+    InstalarTraducoes();
+    QTemporaryDir pasta;
+    QDir(pasta.path()).mkdir(QStringLiteral("Temas"));
+    teste::EscreverBytes(Caminho(pasta.path()) / "a.txt", "A");
+    TDialogosQt d;
+    QStringList pastaLida, ficheiroLido;
+    NaProximaModal([&](QWidget* m) {
+        auto* f = static_cast<QFileDialog*>(m);
+        f->setViewMode(QFileDialog::Detail);
+        f->setDirectory(pasta.path());
+        auto* vista = f->findChild<QTreeView*>();
+        const auto linha = [vista](int r) {
+            QStringList colunas;
+            for (int c = 1; c < 4; ++c) {
+                colunas << vista->model()->index(r, c, vista->rootIndex()).data().toString();
+            }
+            return colunas;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([vista] { return vista->model()->rowCount(vista->rootIndex()) == 2; }));
+        pastaLida = linha(0);
+        ficheiroLido = linha(1);
+        f->reject();
+    });
+    EXPECT_EQ(d.EscolherParaAbrir(PedidoAbrirTema()), std::nullopt);
+    const QString hoje = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    ASSERT_EQ(pastaLida.size(), 3);
+    EXPECT_EQ(pastaLida[1], QStringLiteral("Pasta"));
+    EXPECT_TRUE(pastaLida[2].startsWith(hoje)) << pastaLida[2].toStdString();
+    ASSERT_EQ(ficheiroLido.size(), 3);
+    EXPECT_EQ(ficheiroLido[0], QStringLiteral("1 byte"));
 }
 
 TEST(DialogosQt, TextosDoQtSemBrasileirismos) {
