@@ -5,25 +5,51 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
 
 namespace zelta {
 
+namespace {
+
+// Recusa a roda quando o controlo não tem o foco: o evento, ignorado, segue para o pai.
+class TFiltroDaRoda final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::Wheel && !static_cast<QWidget*>(alvo)->hasFocus()) {
+            evento->ignore();
+            return true;
+        }
+        return QObject::eventFilter(alvo, evento);
+    }
+};
+
+} // namespace
+
+void SemRodaSemFoco(QWidget& controlo) {
+    // Sem o foco pela roda: só um clique ou o teclado o dão.
+    controlo.setFocusPolicy(Qt::StrongFocus);
+    controlo.installEventFilter(new TFiltroDaRoda(&controlo));
+}
+
 TGrupoRadio::TGrupoRadio(const QString& titulo, const QStringList& itens, QWidget* pai)
     : QGroupBox(titulo, pai), FGrupo(new QButtonGroup(this)) {
-    // Posições fixas como o resto da janela: a primeira opção por baixo do título, espaçadas por igual.
-    constexpr int Topo = 26;
-    constexpr int Passo = 30;
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(8, 14, 8, 8);
+    coluna->setSpacing(6);
     for (qsizetype i = 0; i < itens.size(); ++i) {
         auto* botao = new QRadioButton(itens[i], this);
         botao->setObjectName(QStringLiteral("Item%1").arg(i));
-        botao->move(10, Topo + static_cast<int>(i) * Passo);
-        botao->adjustSize();
+        coluna->addWidget(botao);
         FGrupo->addButton(botao, static_cast<int>(i));
         FItens.push_back(botao);
     }
+    coluna->addStretch(1);
     // Um só aviso por mudança: o do botão que ficou escolhido.
     connect(FGrupo, &QButtonGroup::idToggled, this, [this](int, bool escolhido) {
         if (escolhido && AoMudar) {

@@ -17,6 +17,17 @@ class QToolButton;
 
 namespace zelta {
 
+// Um controlo novo com o nome pelo qual os testes e as folhas de estilo o encontram.
+template <class T> T* Criar(QWidget* pai, const char* nome) {
+    auto* w = new T(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+// A roda do rato sobre o controlo sem o foco passa para a janela, que desliza: nunca muda o valor de uma lista ou
+// de um campo por onde o rato só ia de passagem.
+void SemRodaSemFoco(QWidget& controlo);
+
 class TGrupoRadio final : public QGroupBox {
 public:
     TGrupoRadio(const QString& titulo, const QStringList& itens, QWidget* pai);

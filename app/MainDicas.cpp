@@ -1,15 +1,15 @@
-// As dicas da janela: o que cada controlo faz, e os limites de cada campo com as opções escolhidas.
+// As dicas da janela: o que cada controlo faz, e os limites de cada campo com as opções escolhidas. As da
+// pré-visualização nascem com ela.
 #include "app/Main.hpp"
 
 #include "app/Controlos.hpp"
 #include "app/Conversoes.hpp"
-#include "app/VistaPagina.hpp"
+#include "app/PainelOpcoes.hpp"
 #include "book/Opcoes.hpp"
 #include "core/Texto.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -23,7 +23,7 @@ QString DicaImportar() {
                           "o tema fica com o nome do ficheiro.");
 }
 
-void TFormMain::DefinirDicas() {
+void TPainelOpcoes::DefinirDicas() {
     const auto dica = [](QWidget* w, const char* texto) { w->setToolTip(QString::fromUtf8(texto)); };
     dica(RadioGroupTamanho, "O lado da grelha de cada puzzle, em letras.");
     dica(RadioGroupDirecoes, "Simples: da esquerda para a direita e de cima para baixo.\n"
@@ -37,8 +37,6 @@ void TFormMain::DefinirDicas() {
     dica(CheckBoxAbrirPDF, "Abre o PDF no visualizador predefinido depois de gravado.");
     dica(CheckBoxJson, "Grava também o livro em JSON ao lado do PDF (o mesmo nome, .json):\n"
                        "com «Abrir livro…» imprime-se outra vez, noutro formato ou com outro título.");
-    dica(BitBtnAbrirLivro, "Abre um livro gravado em JSON para o imprimir outra vez\n"
-                           "com o formato e as opções de impressão escolhidos, sem gerar nada.");
     dica(CheckBoxCapa, "Grava também a capa para impressão ao lado do PDF (…_capa.pdf): verso, lombada e frente,\n"
                        "com sangria, para as páginas do livro em papel branco.");
     dica(ComboBoxFormato, "O tamanho das páginas do livro: A4, A5, carta (8,5 × 11 pol.), 8 × 10 ou 6 × 9 pol.");
@@ -46,16 +44,9 @@ void TFormMain::DefinirDicas() {
                              "e o número da página passa para o lado de fora.");
     dica(CheckBoxLetraGrande, "Letras maiores em tudo: grelha de 18 pt, lista de 14 pt, soluções duas por página.\n"
                               "Só se oferecem os lados que cabem no formato.");
-    BitBtnImportar->setToolTip(DicaImportar());
-    dica(BitBtnGerar, "Faz o livro com estas opções e grava-o em PDF.");
-    dica(BitBtnCancelar, "Para a geração do livro; nada é gravado.");
-    dica(BitBtnSair, "Fecha o programa.");
-    dica(BitBtnAbrirPasta, "Abre a pasta onde o último livro foi gravado.");
-    dica(BitBtnSolucoes, "Alterna entre a página do puzzle e a página das soluções.");
-    dica(VistaPagina, "Uma página do livro com estas opções, feita com um puzzle de amostra.");
 }
 
-void TFormMain::DicasDosCampos(const TIntervalos& limites) {
+void TPainelOpcoes::DicasDosCampos(const TIntervalos& limites) {
     const auto intervalo = [](std::int32_t a, std::int32_t b) { return QStringLiteral("de %1 a %2").arg(a).arg(b); };
     EditMinLetras->setToolTip(QStringLiteral("O menor comprimento das palavras escondidas: %1.")
                                   .arg(intervalo(limites.MinMinLetras, limites.MaxMinLetras)));
@@ -69,6 +60,17 @@ void TFormMain::DicasDosCampos(const TIntervalos& limites) {
     for (TCampoNumero* c : {EditMinLetras, EditMaxLetras, EditNumPalavras, EditNumPuzzles}) {
         c->Setas()->setToolTip(c->toolTip());
     }
+}
+
+void TFormMain::DefinirDicas() {
+    const auto dica = [](QWidget* w, const char* texto) { w->setToolTip(QString::fromUtf8(texto)); };
+    dica(BitBtnAbrirLivro, "Abre um livro gravado em JSON para o imprimir outra vez\n"
+                           "com o formato e as opções de impressão escolhidos, sem gerar nada.");
+    BitBtnImportar->setToolTip(DicaImportar());
+    dica(BitBtnGerar, "Faz o livro da pré-visualização com estas opções e grava-o em PDF.");
+    dica(BitBtnCancelar, "Para a geração do livro; nada é gravado.");
+    dica(BitBtnSair, "Fecha o programa.");
+    dica(BitBtnAbrirPasta, "Abre a pasta onde o último livro foi gravado.");
 }
 
 } // namespace zelta

@@ -3,14 +3,12 @@
 #include "app/Main.hpp"
 
 #include "app/Conversoes.hpp"
-#include "app/VistaPagina.hpp"
+#include "app/PainelVista.hpp"
 #include "book/Opcoes.hpp"
 #include "book/Reimpressao.hpp"
 #include "core/Erro.hpp"
 #include "core/Texto.hpp"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <exception>
@@ -18,7 +16,7 @@
 namespace zelta {
 
 void TFormMain::BitBtnAbrirLivroClick() {
-    if (FGerando || FNoTrabalho) {
+    if (FTrabalho != TTrabalho::tLivre) {
         return;
     }
     if (FLivroAberto) {
@@ -40,14 +38,12 @@ void TFormMain::BitBtnAbrirLivroClick() {
         return;
     }
     // O título do livro vai para o campo: «Gerar» imprime o que lá estiver, como --titulo.
-    EditTituloLivro->setText(QTexto(FLivroAberto->Livro.Config.Titulo));
+    FOpcoes->DefinirTitulo(FLivroAberto->Livro.Config.Titulo);
     BitBtnAbrirLivro->setText(QStringLiteral("Fechar livro"));
     OpcoesAlteradas();
 }
 
-TPedidoReimpressao TFormMain::PedidoDeReimpressao() const {
-    return {TituloDoLivro(U16(EditTituloLivro->text())), LerImpressao()};
-}
+TPedidoReimpressao TFormMain::PedidoDeReimpressao() const { return {FOpcoes->Titulo(), FOpcoes->LerImpressao()}; }
 
 TDadosLivro TFormMain::LivroAbertoAImprimir() const {
     return LivroReimpresso(FLivroAberto->Livro, PedidoDeReimpressao());
@@ -61,12 +57,7 @@ std::u16string TFormMain::FraseDoLivroAberto() const {
            u". «Gerar» imprime-o no formato escolhido; «Fechar livro» volta às opções.";
 }
 
-void TFormMain::MostrarLivroAberto() {
-    TDadosLivro pagina = LivroAbertoAImprimir();
-    pagina.Puzzles.resize(1);
-    pagina.Config.NumPuzzles = 1;
-    VistaPagina->MostrarLivro(std::move(pagina));
-}
+void TFormMain::MostrarLivroAberto() { FVista->MostrarLivro(LivroAbertoAImprimir()); }
 
 void TFormMain::ImprimirLivroAberto() {
     const TLivroLido& lido = *FLivroAberto;

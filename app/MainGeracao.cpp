@@ -7,12 +7,10 @@
 #include "book/Opcoes.hpp"
 #include "book/Producao.hpp"
 #include "core/Erro.hpp"
-#include "core/Random.hpp"
 #include "core/Texto.hpp"
 #include "layout/Pdf.hpp"
 #include "storage/GravacaoLivro.hpp"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -21,6 +19,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace zelta {
 namespace {
@@ -42,8 +41,8 @@ void TFormMain::MostrarErroDoLivro(const std::exception& e) {
 }
 
 void TFormMain::DefinirGerando(bool gerando) {
-    FGerando = gerando;
-    GroupBoxLivro->setEnabled(!gerando);
+    FTrabalho = gerando ? TTrabalho::tAGerar : TTrabalho::tAPreparar;
+    FOpcoes->DefinirEditavel(!gerando);
     BitBtnImportar->setEnabled(!gerando);
     BitBtnGerar->setEnabled(!gerando);
     BitBtnCancelar->setEnabled(gerando);
@@ -58,43 +57,42 @@ void TFormMain::Progresso(std::int32_t indice, std::int32_t total, bool& cancela
     Estado(u"A gerar o puzzle " + Decimal(std::min(indice + 1, total)) + u" de " + Decimal(total) + u"…");
     // Aqui a janela respira: "Cancelar" e o pedido de fecho chegam por este caminho.
     QCoreApplication::processEvents();
-    if (FCancelar) {
+    if (FParagem != TParagem::paNenhuma) {
         cancelar = true;
     }
 }
 
 void TFormMain::GerarLivroPdf() {
-    if (FGerando || FNoTrabalho) {
+    // Da primeira linha até ao fim: um segundo clique em "Gerar" não abre outro trabalho.
+    if (FTrabalho != TTrabalho::tLivre) {
         return;
     }
-    FNoTrabalho = true;
+    FTrabalho = TTrabalho::tAPreparar;
     struct TFimDoTrabalho {
-        bool& Flag;
-        ~TFimDoTrabalho() { Flag = false; }
-    } fim{FNoTrabalho};
+        TTrabalho& Trabalho;
+        ~TFimDoTrabalho() { Trabalho = TTrabalho::tLivre; }
+    } fim{FTrabalho};
 
     if (FLivroAberto) {
         ImprimirLivroAberto();
-        return;
-    }
-    const TLeituraOpcoes leitura = LerOpcoes();
-    if (!leitura.Ok) {
+    } else if (const TLeituraOpcoes leitura = FOpcoes->LerOpcoes(); !leitura.Ok) {
         Estado(leitura.Mensagem);
         return;
+    } else {
+        // A semente da pré-visualização: o livro gravado é o que se viu.
+        TConfigLivro config = leitura.Config;
+        config.Semente = FSemente;
+        // O catálogo não muda durante a corrida: "Importar" está desligado enquanto se gera.
+        try {
+            MostrarResultado(ProduzirLivro(config, FCatalogo, PassosDoLivro(config.NumPuzzles), leitura.Impressao));
+        } catch (const std::exception& e) {
+            MostrarErroDoLivro(e);
+        }
     }
-    TConfigLivro config = leitura.Config;
-    config.Semente = FNovaSemente ? FNovaSemente() : NovaSemente();
-    // O catálogo não muda durante a corrida: "Importar" está desligado enquanto FGerando.
-    try {
-        MostrarResultado(ProduzirLivro(config, FCatalogo, PassosDoLivro(config.NumPuzzles), leitura.Impressao));
-    } catch (const std::exception& e) {
-        MostrarErroDoLivro(e);
-    }
-    if (FGerando) {
+    if (FTrabalho == TTrabalho::tAGerar) {
         DefinirGerando(false);
     }
-    if (FFecharNoFim) {
-        FFecharNoFim = false;
+    if (std::exchange(FParagem, TParagem::paNenhuma) == TParagem::paFechar) {
         close();
     }
 }
@@ -103,7 +101,7 @@ TPassosLivro TFormMain::PassosDoLivro(std::int32_t numPuzzles) {
     TPassosLivro passos;
     passos.Fase = [this, numPuzzles](TFaseLivro fase, const std::u16string& frase) {
         if (fase == TFaseLivro::flGerar) {
-            FCancelar = false;
+            FParagem = TParagem::paNenhuma;
             DefinirGerando(true);
             ProgressBarLote->setMaximum(numPuzzles);
             ProgressBarLote->setValue(0);
@@ -135,10 +133,11 @@ TFicheirosDoLivro TFormMain::FicheirosDoLivro(const std::filesystem::path& pdf, 
                                               std::int32_t numTemas) const {
     TFicheirosDoLivro f;
     f.Pdf = pdf;
-    if (CheckBoxJson->isChecked()) {
+    const TGravacaoPedida gravacao = FOpcoes->LerGravacao();
+    if (gravacao.Json) {
         f.Json = JsonAoLado(pdf);
     }
-    if (CheckBoxCapa->isChecked()) {
+    if (gravacao.Capa) {
         f.Capa = CapaAoLado(pdf);
     }
     f.Entrada = config.Mix ? std::u16string(EntradaMix) : config.Grupo;
@@ -152,7 +151,7 @@ TFicheirosDoLivro TFormMain::FicheirosDoLivro(const std::filesystem::path& pdf, 
 
 void TFormMain::MostrarGravado(const std::u16string& frase, const std::filesystem::path& pdf, std::int32_t paginas) {
     std::u16string estado = frase + u" Gravado em " + DeUtf8(pdf.string()) + u".";
-    if (CheckBoxCapa->isChecked()) {
+    if (FOpcoes->LerGravacao().Capa) {
         estado += u" Capa em " + DeUtf8(CapaAoLado(pdf).string()) + u".";
         if (const std::u16string aviso = AvisoDaCapa(paginas); !aviso.empty()) {
             estado += u" Aviso: " + aviso;
@@ -187,32 +186,29 @@ void TFormMain::MostrarResultado(const TResultadoLivro& r) {
         }
         FDialogos.Mensagem(TTipoMensagem::tmAviso, caixa);
     }
-    if (CheckBoxAbrirPDF->isChecked()) {
+    if (FOpcoes->LerGravacao().AbrirPdf) {
         FDialogos.AbrirComAplicacaoPredefinida(r.Destino);
     }
 }
 
 void TFormMain::BitBtnCancelarClick() {
-    if (!FGerando) {
+    if (FTrabalho != TTrabalho::tAGerar) {
         return;
     }
-    FCancelar = true;
+    FParagem = TParagem::paCancelar;
     BitBtnCancelar->setEnabled(false);
     Estado(u"A cancelar…");
 }
 
-void TFormMain::BitBtnSairClick() { close(); }
-
 void TFormMain::closeEvent(QCloseEvent* evento) {
-    if (!FGerando) {
+    if (FTrabalho != TTrabalho::tAGerar) {
         evento->accept();
         return;
     }
     // A corrida está na pilha por baixo deste evento: fecha-se só quando ela voltar.
     evento->ignore();
     if (FDialogos.Confirmar(PerguntaFecharAGerar())) {
-        FCancelar = true;
-        FFecharNoFim = true;
+        FParagem = TParagem::paFechar;
     }
 }
 

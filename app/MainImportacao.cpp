@@ -12,7 +12,7 @@
 namespace zelta {
 
 void TFormMain::BitBtnImportarClick() {
-    if (FGerando || FNoTrabalho) {
+    if (FTrabalho != TTrabalho::tLivre) {
         return;
     }
     const auto origem = FDialogos.EscolherParaAbrir(PedidoAbrirTema());

@@ -1,9 +1,9 @@
-// A página de amostra: o compositor do livro desenha todas as páginas, mas só a escolhida vai para o ecrã;
-// as outras passam por um canvas que só mede.
+// A pré-visualização: o compositor do livro desenha só a página escolhida, sobre o QPainter do ecrã.
 #include "app/VistaPagina.hpp"
 
 #include "app/CanvasQt.hpp"
 #include "app/Conversoes.hpp"
+#include "core/Texto.hpp"
 #include "layout/Medida.hpp"
 #include "layout/Paginas.hpp"
 #include "print/Formato.hpp"
@@ -17,48 +17,37 @@ namespace zelta {
 
 namespace {
 
-// As páginas que não se mostram: medir tem de dar o mesmo, desenhar não faz nada.
-class TCanvasSoMedida final : public ICanvasPagina {
-public:
-    explicit TCanvasSoMedida(std::shared_ptr<ICanvasPagina> medidor) : FMedidor(std::move(medidor)) {}
-    void Linha(double, double, double, double, double, int) override {}
-    void Rectangulo(double, double, double, double, double, int, int) override {}
-    void Poligono(std::span<const TPontoMm>, double, int, int) override {}
-    void Texto(double, double, std::u16string_view, double, bool, int, TAlinhamento) override {}
-    double LarguraTexto(std::u16string_view texto, double tamanhoPt, bool negrito) override {
-        return FMedidor->LarguraTexto(texto, tamanhoPt, negrito);
-    }
-    double AlturaTexto(double tamanhoPt) override { return FMedidor->AlturaTexto(tamanhoPt); }
-    void Imagem(double, double, double, double, std::u16string_view) override {}
-
-private:
-    std::shared_ptr<ICanvasPagina> FMedidor;
-};
-
-// Entrega o pintor só na página pedida.
+// Entrega o pintor à única página pedida.
 class TDestinoVista final : public IDestinoPaginas {
 public:
-    TDestinoVista(std::int32_t pagina, QPainter& pintor, double pxPorMm, std::shared_ptr<ICanvasPagina> medidor)
-        : FPagina(pagina), FPintor(pintor), FPxPorMm(pxPorMm), FMedidor(std::move(medidor)) {}
+    TDestinoVista(QPainter& pintor, double pxPorMm, std::shared_ptr<ICanvasPagina> medidor)
+        : FPintor(pintor), FPxPorMm(pxPorMm), FMedidor(std::move(medidor)) {}
 
     std::shared_ptr<ICanvasPagina> NovaPagina() override {
-        if (FIndice++ == FPagina) {
-            return std::make_shared<TCanvasQt>(FPintor, FPxPorMm, FMedidor);
-        }
-        return std::make_shared<TCanvasSoMedida>(FMedidor);
+        return std::make_shared<TCanvasQt>(FPintor, FPxPorMm, FMedidor);
     }
 
 private:
-    std::int32_t FPagina;
-    std::int32_t FIndice = 0;
     QPainter& FPintor;
     double FPxPorMm;
     std::shared_ptr<ICanvasPagina> FMedidor;
 };
 
-std::int32_t IndiceDaPagina(const std::vector<TDescPagina>& plano, TTipoPagina tipo) {
-    const auto i = std::find_if(plano.begin(), plano.end(), [tipo](const TDescPagina& d) { return d.Tipo == tipo; });
-    return i == plano.end() ? -1 : static_cast<std::int32_t>(i - plano.begin());
+// A capa, as páginas das regras, a do primeiro puzzle e a primeira das soluções: o que se folheia antes de gerar.
+std::vector<std::size_t> PaginasMostradas(const std::vector<TDescPagina>& plano) {
+    std::vector<std::size_t> paginas;
+    bool puzzle = false;
+    bool solucoes = false;
+    for (std::size_t j = 0; j < plano.size(); ++j) {
+        const TTipoPagina t = plano[j].Tipo;
+        const bool mostrar = t == TTipoPagina::pgCapa || t == TTipoPagina::pgVerso ||
+                             (t == TTipoPagina::pgPuzzle && !std::exchange(puzzle, true)) ||
+                             (t == TTipoPagina::pgSolucoes && !std::exchange(solucoes, true));
+        if (mostrar) {
+            paginas.push_back(j);
+        }
+    }
+    return paginas;
 }
 
 } // namespace
@@ -71,36 +60,67 @@ TVistaPagina::TVistaPagina(QWidget* pai) : QWidget(pai), FMedidor(CanvasDeMedida
 void TVistaPagina::MostrarLivro(TDadosLivro livro) {
     FLivro = std::move(livro);
     FRecusa.clear();
+    FPlano = TCompositorLivro(*FLivro).Paginas();
+    FPaginas = PaginasMostradas(FPlano);
+    FAtual = std::min(FAtual, FPaginas.empty() ? 0 : FPaginas.size() - 1);
     Refazer();
 }
 
 void TVistaPagina::MostrarRecusa(const std::u16string& frase) {
     FLivro.reset();
     FRecusa = frase;
+    FPlano.clear();
+    FPaginas.clear();
     Refazer();
 }
 
-void TVistaPagina::MostrarSolucoes(bool solucoes) {
-    FSolucoes = solucoes;
-    Refazer();
+void TVistaPagina::MostrarPagina(std::size_t indice) {
+    if (indice < FPaginas.size() && indice != FAtual) {
+        FAtual = indice;
+        Refazer();
+    }
+}
+
+std::u16string TVistaPagina::NomeDaPagina() const {
+    if (FPaginas.empty()) {
+        return {};
+    }
+    const TDescPagina& d = FPlano[FPaginas[FAtual]];
+    switch (d.Tipo) {
+    case TTipoPagina::pgCapa:
+        return u"Capa";
+    case TTipoPagina::pgVerso:
+        return u"Regras";
+    case TTipoPagina::pgPuzzle:
+        return u"Puzzle " + Decimal(d.Primeiro + 1);
+    case TTipoPagina::pgSolucoes:
+        return u"Soluções";
+    default:
+        return {};
+    }
 }
 
 TGeometriaPagina TVistaPagina::Folha() const { return FLivro ? Geometria(FLivro->Impressao, 0, true) : PaginaA4; }
+
+QSize TVistaPagina::TamanhoReal() const {
+    const TGeometriaPagina g = Folha();
+    const double pxPorMm = logicalDpiX() / 25.4;
+    return {static_cast<int>(g.Largura * pxPorMm + 0.5) + 8, static_cast<int>(g.Altura * pxPorMm + 0.5) + 8};
+}
 
 QImage TVistaPagina::Desenhar(double pxPorMm) const {
     const TGeometriaPagina g = Folha();
     QImage imagem(static_cast<int>(g.Largura * pxPorMm + 0.5), static_cast<int>(g.Altura * pxPorMm + 0.5),
                   QImage::Format_RGB32);
     imagem.fill(Qt::white);
-    if (!FLivro) {
+    if (!FLivro || FPaginas.empty()) {
         return imagem;
     }
+    // Só a página mostrada se compõe: as outras nem se medem.
     const TCompositorLivro compositor(*FLivro);
-    const std::int32_t pagina =
-        IndiceDaPagina(compositor.Paginas(), FSolucoes ? TTipoPagina::pgSolucoes : TTipoPagina::pgPuzzle);
     QPainter pintor(&imagem);
-    TDestinoVista destino(pagina, pintor, pxPorMm, FMedidor);
-    compositor.Compor(destino);
+    TDestinoVista destino(pintor, pxPorMm, FMedidor);
+    compositor.Compor(destino, FPaginas[FAtual], FPaginas[FAtual] + 1);
     return imagem;
 }
 
@@ -123,6 +143,12 @@ void TVistaPagina::Refazer() {
 }
 
 void TVistaPagina::resizeEvent(QResizeEvent*) { Refazer(); }
+
+void TVistaPagina::mousePressEvent(QMouseEvent*) {
+    if (AoClicar) {
+        AoClicar();
+    }
+}
 
 void TVistaPagina::paintEvent(QPaintEvent*) {
     QPainter pintor(this);

@@ -5,8 +5,10 @@
 #include "app/Estilo.hpp"
 #include "app/Main.hpp"
 #include "app/VistaPagina.hpp"
+#include "core/Texto.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,11 +82,14 @@ void BM_AbrirJanelaAtePagina(benchmark::State& estado) {
 }
 BENCHMARK(BM_AbrirJanelaAtePagina)->Unit(benchmark::kMillisecond);
 
-// Uma página de amostra refeita: o puzzle de 20 × 20 com 30 palavras do Dicionário, composto e desenhado.
+// A pré-visualização refeita depois de uma mudança de opção, numa janela de 1366 × 768 com a página do primeiro
+// puzzle à vista: a análise, a semente nova, o começo do livro (20 × 20, 30 palavras, Dicionário) e a página
+// desenhada.
 void BM_AtualizarVista(benchmark::State& estado) {
     Aplicacao();
     TDialogosMudos dialogos;
     zelta::TFormMain janela(dialogos, "/nao/existe/Temas");
+    janela.AjustarAoEcra(QRect(0, 0, 1366, 728));
     janela.show();
     janela.findChild<QWidget*>(QStringLiteral("RadioGroupTamanho"))
         ->findChild<QRadioButton*>(QStringLiteral("Item3"))
@@ -92,12 +97,19 @@ void BM_AtualizarVista(benchmark::State& estado) {
     auto* livros = janela.findChild<QComboBox*>(QStringLiteral("ComboBoxLivro"));
     livros->setCurrentIndex(livros->findText(QStringLiteral("Dicionário")));
     janela.findChild<QLineEdit*>(QStringLiteral("EditNumPalavras"))->setText(QStringLiteral("30"));
+    janela.AtualizarVista();
     auto* vista = janela.findChild<zelta::TVistaPagina*>(QStringLiteral("VistaPagina"));
+    vista->MostrarPagina(2);
+    auto* acentos = janela.findChild<QCheckBox*>(QStringLiteral("CheckBoxAcentos"));
     for (auto _ : estado) {
+        acentos->toggle();
         janela.AtualizarVista();
         benchmark::DoNotOptimize(vista->Livro());
     }
-    estado.SetLabel(vista->TemLivro() ? "20 × 20, 30 palavras, Dicionário" : "sem página!");
+    estado.SetLabel(vista->TemLivro()
+                        ? zelta::ParaUtf8(vista->NomeDaPagina()) + ", 20 × 20, 30 palavras, Dicionário, " +
+                              std::to_string(vista->width()) + " px"
+                        : "sem página!");
 }
 BENCHMARK(BM_AtualizarVista)->Unit(benchmark::kMillisecond);
 

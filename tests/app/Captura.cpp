@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -27,7 +28,13 @@ int main(int argc, char** argv) {
     dialogos.DefinirJanela(&janela);
     janela.show();
     int codigo = 1;
-    QTimer::singleShot(500, [&] {
+    // A página do primeiro puzzle, depois da capa e das regras: é a que mostra o que o livro é.
+    QTimer::singleShot(400, [&] {
+        for (int i = 0; i < 2; ++i) {
+            janela.findChild<QPushButton*>(QStringLiteral("BitBtnPaginaSeguinte"))->click();
+        }
+    });
+    QTimer::singleShot(600, [&] {
         codigo = janela.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
         QApplication::quit();
     });

@@ -1,10 +1,13 @@
 #include "Apoio.hpp"
 
 #include "app/Conversoes.hpp"
+#include "app/VistaPagina.hpp"
 #include "book/Opcoes.hpp"
 #include "cli/Programa.hpp"
 #include "core/Texto.hpp"
 #include "layout/Paginas.hpp"
+#include "storage/GravacaoLivro.hpp"
+#include "storage/LivroJson.hpp"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -148,6 +151,32 @@ TEST(Gerar, AJanelaEOZeltaLivroFazemOMesmoLivro) {
     EXPECT_EQ(teste::LerBytes(pasta / "janela.pdf"), teste::LerBytes(pasta / "cli.pdf"));
 }
 
+// A pré-visualização é o livro: o seu primeiro puzzle e os da página de soluções são os do livro que "Gerar"
+// grava, com a semente que a janela tirou; "Novo sorteio" tira outra, e o livro segue-a.
+TEST(Gerar, APreVisualizacaoEOComecoDoLivroGravado) {
+    TJanelaDeTeste t;
+    auto* vista = t.Controlo<TVistaPagina>("VistaPagina");
+    const auto pasta = t.Pasta().parent_path();
+    for (const char* livro : {"a.pdf", "b.pdf"}) {
+        t.Clicar(t.Botao("BitBtnNovoSorteio"));
+        const std::uint32_t semente = t.Janela().Semente();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vista->Livro() && vista->Livro()->Config.Semente == semente; }))
+            << livro;
+        t.Controlo<QCheckBox>("CheckBoxAbrirPDF")->setChecked(false);
+        t.Controlo<QCheckBox>("CheckBoxJson")->setChecked(true);
+        t.Dialogos.AoGuardar = [&](const TPedidoFicheiro&) { return pasta / livro; };
+        t.Clicar(t.Botao("BitBtnGerar"));
+        const TLivroLido gravado = LerLivroJsonDeFicheiro(JsonAoLado(pasta / livro), t.Janela().Catalogo().ListaNegra);
+        EXPECT_EQ(gravado.Livro.Config.Semente, semente);
+        const std::vector<TPuzzle>& vistos = vista->Livro()->Puzzles;
+        ASSERT_EQ(vistos.size(), gravado.Livro.Puzzles.size());
+        // A primeira página de soluções tem quatro puzzles; os lugares seguintes são só do número de páginas.
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(vistos[i], gravado.Livro.Puzzles[i]) << livro << " puzzle " << i + 1;
+        }
+    }
+}
+
 // O JSON gravado ao lado do PDF abre-se e imprime-se outra vez: com as mesmas opções, o mesmo PDF; noutro
 // formato, outro PDF dos mesmos puzzles; fechado o livro, a janela volta às opções.
 TEST(Gerar, LivroGravadoEmJsonAbreSeEImprimeSeOutraVez) {
@@ -220,8 +249,6 @@ TEST(Gerar, CapaParaImpressaoAoLadoDoLivro) {
         const auto* c = t.Controlo<QCheckBox>(nome);
         EXPECT_LE(c->sizeHint().width(), c->width()) << nome;
     }
-    EXPECT_LE(t.Controlo<QCheckBox>("CheckBoxAcentos")->geometry().right(), capa->x());
-    EXPECT_LE(capa->geometry().right(), t.Controlo<QCheckBox>("CheckBoxAbrirPDF")->x());
     EXPECT_FALSE(capa->isChecked());
     t.Clicar(capa);
     t.Janela().DefinirFonteDeSementes([] { return 77U; });

@@ -4,7 +4,10 @@
 #include "app/VistaPagina.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,30 +64,39 @@ TEST(Janela, ArrancaComNaturezaOsIntervalosEOResumo) {
     EXPECT_FALSE(t.Janela().Catalogo().ListaNegra.empty());
 }
 
-TEST(Janela, CabeNoEcraA100A150EA200PorCento) {
+// Em píxeis lógicos, com uma barra de 40 píxeis: 1366 × 768 a 100 % e a 200 %, 1024 × 600 a 100 %.
+TEST(Janela, CabeNoEcraSemDeslizarParaOLado) {
     TJanelaDeTeste t;
-    for (const double escala : {1.0, 1.5, 2.0}) {
-        // Um ecrã de 1280 × 800 com uma barra de 40 píxeis, em píxeis lógicos.
-        const QRect disponivel(0, 0, static_cast<int>(1280 / escala), static_cast<int>(760 / escala));
+    const QRect ecras[] = {QRect(0, 0, 1366, 728), QRect(0, 0, 683, 364), QRect(0, 0, 1024, 560)};
+    auto* rolagem = t.Controlo<QScrollArea>("RolagemJanela");
+    for (const QRect& disponivel : ecras) {
         t.Janela().AjustarAoEcra(disponivel);
-        EXPECT_TRUE(disponivel.contains(t.Janela().geometry())) << escala;
-        // O que não cabe desliza: a área de deslizar mostra o painel inteiro por partes.
-        auto* rolagem = t.Controlo<QScrollArea>("RolagemJanela");
-        EXPECT_GE(rolagem->widget()->minimumSizeHint().width(), 802) << escala;
+        t.Janela().show();
+        QApplication::processEvents();
+        EXPECT_TRUE(disponivel.contains(t.Janela().geometry())) << disponivel.width();
+        // O que não cabe desliza só para baixo: a largura mínima do conteúdo cabe ao lado da barra vertical.
+        const int largura = rolagem->width() - rolagem->verticalScrollBar()->sizeHint().width();
+        EXPECT_LE(rolagem->widget()->minimumSizeHint().width(), largura) << disponivel.width();
     }
-    // A 100 % a página fica ao lado das opções.
-    t.Janela().AjustarAoEcra(QRect(0, 0, 1280, 760));
-    EXPECT_GE(t.Controlo<QWidget>("VistaPagina")->mapTo(&t.Janela(), QPoint(0, 0)).x(), 802);
+    // A 1366 × 768 a página fica ao lado das opções, com pelo menos metade da janela.
+    t.Janela().AjustarAoEcra(QRect(0, 0, 1366, 728));
+    QApplication::processEvents();
+    auto* coluna = t.Controlo<QWidget>("ColunaVista");
+    EXPECT_GE(coluna->mapTo(&t.Janela(), QPoint(0, 0)).x(), t.Controlo<QWidget>("GroupBoxLivro")->width());
+    EXPECT_GE(coluna->width() * 2, t.Janela().width());
 }
 
-TEST(Janela, EtiquetasDosCamposComUmSoTamanhoDeLetra) {
+TEST(Janela, EtiquetasDosCamposComUmSoTamanhoDeLetraEInteiras) {
     TJanelaDeTeste t;
+    t.Janela().show();
+    QApplication::processEvents();
     const int px = t.Controlo<QLabel>("LabelMinLetras")->font().pixelSize();
-    for (const char* nome :
-         {"LabelMaxLetras", "LabelNumPalavras", "LabelNumPuzzles", "LabelTituloLivro", "LabelLivro", "LabelFormato"}) {
-        EXPECT_EQ(t.Controlo<QLabel>(nome)->font().pixelSize(), px) << nome;
+    for (const char* nome : {"LabelMinLetras", "LabelMaxLetras", "LabelNumPalavras", "LabelNumPuzzles",
+                             "LabelTituloLivro", "LabelLivro", "LabelFormato"}) {
+        auto* etiqueta = t.Controlo<QLabel>(nome);
+        EXPECT_EQ(etiqueta->font().pixelSize(), px) << nome;
+        EXPECT_GE(etiqueta->width(), etiqueta->sizeHint().width()) << nome;
     }
-    EXPECT_LE(t.Controlo<QLabel>("LabelNumPalavras")->width(), 140);
 }
 
 TEST(Janela, CadaControloTemUmaDica) {
@@ -112,8 +124,14 @@ TEST(Janela, APaginaSegueAsOpcoesEMostraARecusa) {
     ASSERT_TRUE(esperar([](const TVistaPagina& v) { return v.Livro() && v.Livro()->Puzzles[0].Lado == 15; }));
     t.EscolherRadio("RadioGroupTamanho", 3);
     EXPECT_TRUE(esperar([](const TVistaPagina& v) { return v.Livro() && v.Livro()->Puzzles[0].Lado == 20; }));
-    t.Clicar(t.Botao("BitBtnSolucoes"));
-    EXPECT_TRUE(vista->Solucoes());
+    // Folheia-se da capa às regras, ao primeiro puzzle e às soluções, e não além delas.
+    EXPECT_EQ(vista->NomeDaPagina(), u"Capa");
+    for (const char16_t* nome : {u"Regras", u"Puzzle 1", u"Soluções", u"Soluções"}) {
+        t.Clicar(t.Botao("BitBtnPaginaSeguinte"));
+        EXPECT_EQ(vista->NomeDaPagina(), nome);
+    }
+    EXPECT_FALSE(t.Botao("BitBtnPaginaSeguinte")->isEnabled());
+    EXPECT_EQ(t.Texto("LabelPagina"), QStringLiteral("Soluções · 4 de 4"));
     t.Escrever("EditNumPalavras", QString());
     EXPECT_TRUE(esperar([](const TVistaPagina& v) { return !v.Livro() && !v.Recusa().empty(); }));
     EXPECT_EQ(QTexto(vista->Recusa()), t.Estado());
@@ -125,6 +143,19 @@ TEST(Janela, LadoELivroAjustamIntervalosEValores) {
     EXPECT_EQ(IntervaloDe(t, "EditNumPalavras"), (TIntervalo{10, 10, 10}));
     EXPECT_EQ(IntervaloDe(t, "EditMaxLetras"), (TIntervalo{3, 10, 10}));
     EXPECT_EQ(IntervaloDe(t, "EditMinLetras"), (TIntervalo{3, 6, 4}));
+    // O que a grelha pequena baixou volta quando o intervalo o deixa: 20 palavras e 12 letras em 15 × 15.
+    t.EscolherRadio("RadioGroupTamanho", 2);
+    EXPECT_EQ(IntervaloDe(t, "EditNumPalavras"), (TIntervalo{10, 20, 20}));
+    EXPECT_EQ(IntervaloDe(t, "EditMaxLetras"), (TIntervalo{3, 15, 12}));
+    // Uma escolha feita na grelha pequena passa a ser a do utilizador; um valor escrito acima do máximo conta
+    // como o máximo de então.
+    t.EscolherRadio("RadioGroupTamanho", 1);
+    t.Escrever("EditNumPalavras", QStringLiteral("12"));
+    t.Escrever("EditMaxLetras", QStringLiteral("40"));
+    EXPECT_EQ(IntervaloDe(t, "EditMaxLetras"), (TIntervalo{3, 12, 12}));
+    t.EscolherRadio("RadioGroupTamanho", 3);
+    EXPECT_EQ(IntervaloDe(t, "EditNumPalavras"), (TIntervalo{10, 30, 12}));
+    EXPECT_EQ(IntervaloDe(t, "EditMaxLetras"), (TIntervalo{3, 19, 12}));
 
     // Mix: o mínimo de puzzles desce para 1 sem mexer no valor.
     t.EscolherLivro(QStringLiteral("Mix de Temas"));
@@ -158,6 +189,22 @@ TEST(Janela, TextoEscritoFicaEGerarDesligaComAFraseCerta) {
         EXPECT_EQ(t.Controlo<QLineEdit>(c.Campo)->text(), QString::fromUtf8(c.Texto)) << c.Campo;
         EXPECT_EQ(t.Estado(), QString::fromUtf8(c.Estado)) << c.Campo;
         EXPECT_FALSE(t.Botao("BitBtnGerar")->isEnabled()) << c.Campo;
+    }
+}
+
+// A roda do rato sobre uma lista ou um campo sem o foco não muda nada e volta ignorada, para o Qt a passar à área
+// que desliza a janela.
+TEST(Janela, RodaSemFocoNaoMudaListasNemCampos) {
+    TJanelaDeTeste t;
+    for (const char* nome : {"ComboBoxLivro", "ComboBoxFormato", "EditNumPuzzles"}) {
+        auto* controlo = t.Controlo<QWidget>(nome);
+        const QString antes = t.Resumo();
+        const QPointF centro = QRectF(controlo->rect()).center();
+        QWheelEvent roda(centro, controlo->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(controlo, &roda);
+        EXPECT_EQ(t.Resumo(), antes) << nome;
+        EXPECT_FALSE(roda.isAccepted()) << nome;
     }
 }
 

@@ -86,21 +86,30 @@ TDadosLivro LivroDeUm(std::int32_t lado, std::int32_t palavras) {
     return livro;
 }
 
+// Cada página que se folheia, pela ordem do livro, desenhada como o PDF a desenha.
 TEST(VistaPagina, DesenhaComoOPdfAMenosDasBordasDasLetras) {
     teste::GarantirAplicacao();
+    const struct {
+        TTipoPagina Tipo;
+        const char16_t* Nome;
+    } paginas[] = {{TTipoPagina::pgCapa, u"Capa"},
+                   {TTipoPagina::pgVerso, u"Regras"},
+                   {TTipoPagina::pgPuzzle, u"Puzzle 1"},
+                   {TTipoPagina::pgSolucoes, u"Soluções"}};
     for (const std::int32_t lado : {10, 20}) {
         const TDadosLivro livro = LivroDeUm(lado, lado == 10 ? 10 : 30);
-        for (const bool solucoes : {false, true}) {
-            TVistaPagina vista;
-            vista.MostrarLivro(livro);
-            vista.MostrarSolucoes(solucoes);
+        TVistaPagina vista;
+        vista.MostrarLivro(livro);
+        ASSERT_EQ(vista.NumPaginas(), std::size(paginas));
+        for (std::size_t i = 0; i < std::size(paginas); ++i) {
+            vista.MostrarPagina(i);
+            EXPECT_EQ(vista.NomeDaPagina(), paginas[i].Nome);
             const QImage qt = vista.Desenhar(PxPorMm).convertToFormat(QImage::Format_RGB32);
-            const QImage cairo =
-                PaginaPeloCairo(livro, solucoes ? TTipoPagina::pgSolucoes : TTipoPagina::pgPuzzle, qt.size());
-            EXPECT_LE(MaiorDiferencaPorBloco(qt, cairo), Tolerancia) << lado << (solucoes ? " soluções" : " puzzle");
+            const QImage cairo = PaginaPeloCairo(livro, paginas[i].Tipo, qt.size());
+            EXPECT_LE(MaiorDiferencaPorBloco(qt, cairo), Tolerancia) << lado << " " << i;
 
             // A medida apanha o que interessa: a primeira letra da grelha tapada passa do limite.
-            if (!solucoes) {
+            if (paginas[i].Tipo == TTipoPagina::pgPuzzle) {
                 const double celula = CelulaPuzzle(PaginaA4, lado);
                 const double x0 = (PaginaA4.Largura - celula * lado) / 2;
                 QImage semLetra = qt;

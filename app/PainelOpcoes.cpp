@@ -1,0 +1,350 @@
+// O painel das opções: a construção dos controlos em disposições do Qt, a leitura deles e os limites que cada
+// mudança lhes põe; as dicas estão em PainelDicas.
+#include "app/PainelOpcoes.hpp"
+
+#include "app/Controlos.hpp"
+#include "app/Conversoes.hpp"
+#include "app/Estilo.hpp"
+#include "book/Opcoes.hpp"
+#include "core/Texto.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace zelta {
+namespace {
+
+QLabel* Etiqueta(QWidget* pai, const char* nome, const char* texto) {
+    auto* l = Criar<QLabel>(pai, nome);
+    l->setText(QString::fromUtf8(texto));
+    l->setFont(FonteDaJanela(15));
+    return l;
+}
+
+QCheckBox* Caixa(QWidget* pai, const char* nome, const char* texto, bool marcada) {
+    auto* c = Criar<QCheckBox>(pai, nome);
+    c->setText(QString::fromUtf8(texto));
+    c->setFont(FonteDaJanela(17));
+    c->setChecked(marcada);
+    return c;
+}
+
+QComboBox* Lista(QWidget* pai, const char* nome) {
+    auto* c = Criar<QComboBox>(pai, nome);
+    c->setEditable(false);
+    c->setFont(FonteDaJanela(17));
+    c->setMinimumHeight(31);
+    SemRodaSemFoco(*c);
+    return c;
+}
+
+// Um campo numérico com as suas setas, lado a lado, por baixo da etiqueta.
+TCampoNumero* Campo(QGridLayout& grelha, int linha, int coluna, QLabel* etiqueta, const char* nome,
+                    const char* nomeSetas) {
+    auto* pai = grelha.parentWidget();
+    auto* c = new TCampoNumero(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setFont(FonteDaJanela(17));
+    c->setFixedSize(57, 31);
+    c->Setas()->setObjectName(QString::fromLatin1(nomeSetas));
+    c->Setas()->setFixedSize(25, 31);
+    auto* linhaCampo = new QHBoxLayout;
+    linhaCampo->setSpacing(0);
+    linhaCampo->addWidget(c);
+    linhaCampo->addWidget(c->Setas());
+    linhaCampo->addStretch(1);
+    grelha.addWidget(etiqueta, linha, coluna);
+    grelha.addLayout(linhaCampo, linha + 1, coluna);
+    return c;
+}
+
+TGrupoRadio* Radio(QWidget* pai, const char* nome, const QString& titulo, const QStringList& itens) {
+    auto* r = new TGrupoRadio(titulo, itens, pai);
+    r->setObjectName(QString::fromLatin1(nome));
+    r->setFont(FonteDaJanela(15));
+    for (int i = 0; r->Item(i) != nullptr; ++i) {
+        r->Item(i)->setFont(FonteDaJanela(15));
+    }
+    return r;
+}
+
+} // namespace
+
+TPainelOpcoes::TPainelOpcoes(QWidget* pai) : QWidget(pai) {
+    setObjectName(QStringLiteral("PainelOpcoes"));
+    CriarGrupoLivro();
+    CriarImpressao();
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(GroupBoxLivro);
+    coluna->addWidget(Seccoes);
+    DefinirDicas();
+    LigarEventos();
+}
+
+// O grupo "Livro" como sempre foi: os tamanhos e as direções, os quatro números, o título e o livro, e as duas
+// caixas.
+void TPainelOpcoes::CriarGrupoLivro() {
+    GroupBoxLivro = Criar<QGroupBox>(this, "GroupBoxLivro");
+    GroupBoxLivro->setTitle(QStringLiteral("Livro"));
+    GroupBoxLivro->setFont(FonteDaJanela(17));
+    auto* grelha = new QGridLayout(GroupBoxLivro);
+    grelha->setContentsMargins(10, 14, 10, 10);
+    grelha->setHorizontalSpacing(8);
+    grelha->setVerticalSpacing(4);
+
+    RadioGroupTamanho = Radio(
+        GroupBoxLivro, "RadioGroupTamanho", QStringLiteral("Tamanho"),
+        {QStringLiteral("10 × 10"), QStringLiteral("12 × 12"), QStringLiteral("15 × 15"), QStringLiteral("20 × 20")});
+    RadioGroupDirecoes = Radio(GroupBoxLivro, "RadioGroupDirecoes", QStringLiteral("Direções"),
+                               {QStringLiteral("Simples"), QStringLiteral("Com diagonais"), QStringLiteral("Todas")});
+    grelha->addWidget(RadioGroupTamanho, 0, 0, 4, 1);
+    grelha->addWidget(RadioGroupDirecoes, 0, 1, 4, 1);
+    EditMinLetras = Campo(*grelha, 0, 2, Etiqueta(GroupBoxLivro, "LabelMinLetras", "Mínimo de letras"), "EditMinLetras",
+                          "UpDownMinLetras");
+    EditMaxLetras = Campo(*grelha, 0, 3, Etiqueta(GroupBoxLivro, "LabelMaxLetras", "Máximo de letras"), "EditMaxLetras",
+                          "UpDownMaxLetras");
+    EditNumPalavras = Campo(*grelha, 2, 2, Etiqueta(GroupBoxLivro, "LabelNumPalavras", "Máximo de palavras"),
+                            "EditNumPalavras", "UpDownNumPalavras");
+    EditNumPuzzles = Campo(*grelha, 2, 3, Etiqueta(GroupBoxLivro, "LabelNumPuzzles", "Número de puzzles"),
+                           "EditNumPuzzles", "UpDownNumPuzzles");
+
+    grelha->addWidget(Etiqueta(GroupBoxLivro, "LabelTituloLivro", "Título do livro"), 4, 0, 1, 2);
+    EditTituloLivro = Criar<QLineEdit>(GroupBoxLivro, "EditTituloLivro");
+    EditTituloLivro->setFont(FonteDaJanela(17));
+    EditTituloLivro->setMinimumHeight(31);
+    EditTituloLivro->setMaxLength(MaximoDoTitulo);
+    grelha->addWidget(EditTituloLivro, 5, 0, 1, 2);
+    grelha->addWidget(Etiqueta(GroupBoxLivro, "LabelLivro", "Livro"), 4, 2, 1, 2);
+    ComboBoxLivro = Lista(GroupBoxLivro, "ComboBoxLivro");
+    grelha->addWidget(ComboBoxLivro, 5, 2, 1, 2);
+
+    CheckBoxAcentos = Caixa(GroupBoxLivro, "CheckBoxAcentos", "Incluir acentos", false);
+    CheckBoxAbrirPDF = Caixa(GroupBoxLivro, "CheckBoxAbrirPDF", "Abrir PDF", true);
+    grelha->addWidget(CheckBoxAcentos, 6, 0, 1, 2, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxAbrirPDF, 6, 2, 1, 2, Qt::AlignLeft);
+    grelha->setColumnStretch(3, 1);
+}
+
+// As secções das outras opções, uma por tipo; a da impressão tem o formato, as opções do livro impresso e o que
+// se grava ao lado do PDF.
+void TPainelOpcoes::CriarImpressao() {
+    Seccoes = Criar<QTabWidget>(this, "SeccoesOpcoes");
+    Seccoes->setFont(FonteDaJanela(15));
+    auto* impressao = Criar<QWidget>(nullptr, "SeccaoImpressao");
+    auto* grelha = new QGridLayout(impressao);
+    grelha->setContentsMargins(12, 10, 12, 10);
+    grelha->setHorizontalSpacing(16);
+    auto* linhaFormato = new QHBoxLayout;
+    linhaFormato->setSpacing(8);
+    linhaFormato->addWidget(Etiqueta(impressao, "LabelFormato", "Formato"));
+    ComboBoxFormato = Lista(impressao, "ComboBoxFormato");
+    for (const TFormatoPagina f : TodosOsFormatos) {
+        ComboBoxFormato->addItem(QTexto(Folha(f).Rotulo));
+    }
+    linhaFormato->addWidget(ComboBoxFormato);
+    linhaFormato->addStretch(1);
+    grelha->addLayout(linhaFormato, 0, 0);
+    CheckBoxEncadernar = Caixa(impressao, "CheckBoxEncadernar", "Para encadernar", false);
+    CheckBoxLetraGrande = Caixa(impressao, "CheckBoxLetraGrande", "Letra grande", false);
+    CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
+    CheckBoxJson = Caixa(impressao, "CheckBoxJson", "Gravar também o JSON", false);
+    grelha->addWidget(CheckBoxEncadernar, 0, 1, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxLetraGrande, 1, 0, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxCapa, 1, 1, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxJson, 2, 0, 1, 2, Qt::AlignLeft);
+    grelha->setColumnStretch(2, 1);
+    Seccoes->addTab(impressao, QStringLiteral("Impressão"));
+}
+
+void TPainelOpcoes::LigarEventos() {
+    const auto mudou = [this] {
+        if (AoMudar) {
+            AoMudar();
+        }
+    };
+    RadioGroupTamanho->AoMudar = mudou;
+    RadioGroupDirecoes->AoMudar = mudou;
+    for (TCampoNumero* c : {EditMinLetras, EditMaxLetras, EditNumPalavras, EditNumPuzzles}) {
+        c->AoMudar = mudou;
+    }
+    for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande}) {
+        connect(c, &QCheckBox::toggled, this, mudou);
+    }
+    connect(ComboBoxFormato, &QComboBox::currentIndexChanged, this, mudou);
+    connect(ComboBoxLivro, &QComboBox::currentIndexChanged, this, mudou);
+    connect(EditTituloLivro, &QLineEdit::textChanged, this, [this] {
+        if (AoMudarTitulo) {
+            AoMudarTitulo();
+        }
+    });
+}
+
+void TPainelOpcoes::PorOmissao() {
+    const TConfigLivro omissao = ConfigPorOmissao();
+    RadioGroupTamanho->DefinirItemIndex(IndiceDoTamanho(omissao.Lado));
+    RadioGroupDirecoes->DefinirItemIndex(static_cast<std::int32_t>(omissao.Modo));
+    DefinirIntervalo(*EditMinLetras, MinimoDeLetras, MaximoDoMinimoDeLetras);
+    DefinirIntervalo(*EditMaxLetras, MinimoDeLetras, omissao.MaxLetras);
+    DefinirIntervalo(*EditNumPalavras, MinimoDePalavras, MaxPalavrasDoLado(Tamanhos.back()));
+    DefinirIntervalo(*EditNumPuzzles, 1, MaximoDePuzzles);
+    EditMinLetras->DefinirValor(omissao.MinLetras);
+    EditMaxLetras->DefinirValor(omissao.MaxLetras);
+    EditNumPalavras->DefinirValor(omissao.NumPalavras);
+    EditNumPuzzles->DefinirValor(omissao.NumPuzzles);
+}
+
+void TPainelOpcoes::PreencherLivros(const std::vector<std::u16string>& entradas, const std::u16string& desejada) {
+    ComboBoxLivro->clear();
+    int escolhida = 0;
+    for (const auto& e : entradas) {
+        if (escolhida == 0 && IguaisSemCaixaAscii(e, desejada)) {
+            escolhida = ComboBoxLivro->count();
+        }
+        ComboBoxLivro->addItem(QTexto(e));
+    }
+    ComboBoxLivro->setCurrentIndex(ComboBoxLivro->count() > 0 ? escolhida : -1);
+}
+
+std::u16string TPainelOpcoes::LivroEscolhido() const {
+    return ComboBoxLivro->currentIndex() >= 0 ? U16(ComboBoxLivro->currentText()) : std::u16string();
+}
+
+void TPainelOpcoes::DefinirIntervalo(TCampoNumero& campo, std::int32_t minimo, std::int32_t maximo) {
+    // A mesma ordem de um controlo que recusa mínimo acima do máximo: o intervalo nunca fica invertido.
+    if (maximo < campo.Minimo()) {
+        campo.DefinirMinimo(minimo);
+        campo.DefinirMaximo(maximo);
+    } else {
+        campo.DefinirMaximo(maximo);
+        campo.DefinirMinimo(minimo);
+    }
+}
+
+TLeituraOpcoes TPainelOpcoes::LerOpcoes() const {
+    TLeituraOpcoes r;
+    const auto falha = [&r](const char16_t* mensagem) {
+        r.Mensagem = mensagem;
+        return r;
+    };
+    if (ComboBoxLivro->currentIndex() < 0) {
+        return falha(u"Não há temas para escolher o livro.");
+    }
+    if (RadioGroupTamanho->ItemIndex() < 0) {
+        return falha(u"Escolha o tamanho da grelha.");
+    }
+    r.Config.Lado = TamanhoDoIndice(RadioGroupTamanho->ItemIndex());
+    if (RadioGroupDirecoes->ItemIndex() < 0) {
+        return falha(u"Escolha as direções.");
+    }
+    r.Config.Modo = ModoDoIndice(RadioGroupDirecoes->ItemIndex());
+    const std::pair<TCampoNumero*, const char16_t*> campos[] = {
+        {EditMinLetras, u"Indique o mínimo de letras."},
+        {EditMaxLetras, u"Indique o máximo de letras."},
+        {EditNumPalavras, u"Indique o número de palavras."},
+        {EditNumPuzzles, u"Indique o número de puzzles."},
+    };
+    std::int32_t* destinos[] = {&r.Config.MinLetras, &r.Config.MaxLetras, &r.Config.NumPalavras, &r.Config.NumPuzzles};
+    for (std::size_t i = 0; i < std::size(campos); ++i) {
+        const auto v = campos[i].first->Valor();
+        if (!v) {
+            return falha(campos[i].second);
+        }
+        *destinos[i] = *v;
+    }
+    r.Config.Acentos = CheckBoxAcentos->isChecked();
+    r.Impressao = LerImpressao();
+    DefinirEntrada(r.Config, LivroEscolhido());
+    r.Config.Titulo = Titulo();
+    r.Config.Semente = 0;
+    r.Ok = true;
+    return r;
+}
+
+TOpcoesImpressao TPainelOpcoes::LerImpressao() const {
+    TOpcoesImpressao impressao;
+    const int f = ComboBoxFormato->currentIndex();
+    impressao.Formato = TodosOsFormatos[f >= 0 && f < static_cast<int>(std::size(TodosOsFormatos)) ? f : 0];
+    impressao.Encadernar = CheckBoxEncadernar->isChecked();
+    impressao.LetraGrande = CheckBoxLetraGrande->isChecked();
+    return impressao;
+}
+
+TGravacaoPedida TPainelOpcoes::LerGravacao() const {
+    return {CheckBoxJson->isChecked(), CheckBoxCapa->isChecked(), CheckBoxAbrirPDF->isChecked()};
+}
+
+std::optional<TConfigLivro> TPainelOpcoes::LadoEEntrada() const {
+    if (ComboBoxLivro->currentIndex() < 0 || RadioGroupTamanho->ItemIndex() < 0) {
+        return std::nullopt;
+    }
+    TConfigLivro livro;
+    livro.Lado = TamanhoDoIndice(RadioGroupTamanho->ItemIndex());
+    DefinirEntrada(livro, LivroEscolhido());
+    return livro;
+}
+
+std::u16string TPainelOpcoes::Titulo() const { return TituloDoLivro(U16(EditTituloLivro->text())); }
+
+void TPainelOpcoes::DefinirTitulo(const std::u16string& titulo) { EditTituloLivro->setText(QTexto(titulo)); }
+
+void TPainelOpcoes::AjustarValor(TCampoNumero& campo, TEscolha& escolha) {
+    const std::optional<std::int32_t> valor = campo.Valor();
+    // Diferente do que a janela lá pôs: escolheu-o o utilizador, dentro do intervalo que então havia.
+    if (valor != escolha.Posto) {
+        escolha.DoUtilizador = valor ? std::optional(std::min(*valor, campo.Maximo())) : std::nullopt;
+    }
+    if (!valor) {
+        escolha.Posto = std::nullopt;
+        return;
+    }
+    const std::int32_t alvo = std::min(std::max(*valor, escolha.DoUtilizador.value_or(*valor)), campo.Maximo());
+    escolha.Posto = alvo;
+    if (alvo != *valor) {
+        campo.DefinirValor(alvo);
+    }
+}
+
+void TPainelOpcoes::AjustarCampos(const TIntervalos& limites) {
+    DefinirIntervalo(*EditMinLetras, limites.MinMinLetras, limites.MaxMinLetras);
+    DefinirIntervalo(*EditMaxLetras, limites.MinMaxLetras, limites.MaxMaxLetras);
+    DefinirIntervalo(*EditNumPalavras, limites.MinPalavras, limites.MaxPalavras);
+    DefinirIntervalo(*EditNumPuzzles, limites.MinPuzzles, limites.MaxPuzzles);
+    DicasDosCampos(limites);
+
+    // O número de puzzles só sobe quando o mínimo muda: um valor escrito depois fica até a análise o recusar.
+    if (limites.MinPuzzles != FMinPuzzlesAnterior) {
+        FMinPuzzlesAnterior = limites.MinPuzzles;
+        if (const auto v = EditNumPuzzles->Valor(); v && *v < limites.MinPuzzles) {
+            EditNumPuzzles->DefinirValor(limites.MinPuzzles);
+        }
+    }
+    AjustarValor(*EditMaxLetras, FEscolhaMaxLetras);
+    AjustarValor(*EditMinLetras, FEscolhaMinLetras);
+    AjustarValor(*EditNumPalavras, FEscolhaPalavras);
+}
+
+void TPainelOpcoes::OferecerLados(const std::function<bool(std::int32_t lado)>& cabe) {
+    for (int i = 0; RadioGroupTamanho->Item(i) != nullptr; ++i) {
+        RadioGroupTamanho->Item(i)->setEnabled(cabe(TamanhoDoIndice(i)));
+    }
+}
+
+void TPainelOpcoes::DefinirEditavel(bool editavel) {
+    GroupBoxLivro->setEnabled(editavel);
+    Seccoes->setEnabled(editavel);
+}
+
+} // namespace zelta

@@ -1,0 +1,114 @@
+// O painel das opções: o grupo "Livro" e, por baixo, uma secção por tipo de opção (por agora, a "Impressão"),
+// com a leitura dos controlos e os limites que a janela lhes põe.
+#pragma once
+
+#include "book/Config.hpp"
+#include "print/Formato.hpp"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+namespace zelta {
+
+class TCampoNumero;
+class TGrupoRadio;
+struct TIntervalos;
+
+struct TLeituraOpcoes {
+    bool Ok = false;
+    TConfigLivro Config;
+    TOpcoesImpressao Impressao;
+    std::u16string Mensagem;
+};
+
+// O que se grava além do PDF, e o que se faz depois.
+struct TGravacaoPedida {
+    bool Json = false;
+    bool Capa = false;
+    bool AbrirPdf = false;
+};
+
+class TPainelOpcoes final : public QWidget {
+public:
+    explicit TPainelOpcoes(QWidget* pai);
+
+    // As entradas do seletor; fica escolhida a primeira igual (sem caixa) à desejada, ou a primeira.
+    void PreencherLivros(const std::vector<std::u16string>& entradas, const std::u16string& desejada);
+    // O texto da entrada escolhida; vazio sem nenhuma.
+    std::u16string LivroEscolhido() const;
+    void DefinirIntervalo(TCampoNumero& campo, std::int32_t minimo, std::int32_t maximo);
+    // Os valores por omissão de um livro novo, com os intervalos de partida.
+    void PorOmissao();
+
+    TLeituraOpcoes LerOpcoes() const;
+    TOpcoesImpressao LerImpressao() const;
+    TGravacaoPedida LerGravacao() const;
+    // O lado e a entrada do livro, quando ambos estão escolhidos: o que os limites dos campos pedem.
+    std::optional<TConfigLivro> LadoEEntrada() const;
+    std::u16string Titulo() const;
+    void DefinirTitulo(const std::u16string& titulo);
+
+    // Os intervalos das opções escolhidas: um valor acima do máximo desce até ele, e um que a janela baixou volta
+    // ao que o utilizador escolheu quando o intervalo o deixa outra vez. O número de puzzles só sobe quando o
+    // mínimo muda.
+    void AjustarCampos(const TIntervalos& limites);
+    // Só se oferecem os lados que cabem; o escolhido fica, e a análise diz porquê.
+    void OferecerLados(const std::function<bool(std::int32_t lado)>& cabe);
+    // Desligado durante a corrida: as opções ficam fechadas.
+    void DefinirEditavel(bool editavel);
+
+    // Qualquer mudança de uma opção que a análise lê (o título e "Abrir PDF" não contam).
+    std::function<void()> AoMudar;
+    // O título mudou: só a capa da pré-visualização muda com ele.
+    std::function<void()> AoMudarTitulo;
+
+private:
+    // O valor que o utilizador escolheu para um campo que a janela pode baixar, e o último que a janela lá pôs.
+    struct TEscolha {
+        std::optional<std::int32_t> DoUtilizador;
+        std::optional<std::int32_t> Posto;
+    };
+    void CriarGrupoLivro();
+    void CriarImpressao();
+    void DefinirDicas();
+    void DicasDosCampos(const TIntervalos& limites);
+    void LigarEventos();
+    void AjustarValor(TCampoNumero& campo, TEscolha& escolha);
+
+    std::int32_t FMinPuzzlesAnterior = 1;
+    TEscolha FEscolhaMaxLetras;
+    TEscolha FEscolhaMinLetras;
+    TEscolha FEscolhaPalavras;
+
+    QGroupBox* GroupBoxLivro = nullptr;
+    TGrupoRadio* RadioGroupTamanho = nullptr;
+    TGrupoRadio* RadioGroupDirecoes = nullptr;
+    TCampoNumero* EditMinLetras = nullptr;
+    TCampoNumero* EditMaxLetras = nullptr;
+    TCampoNumero* EditNumPalavras = nullptr;
+    TCampoNumero* EditNumPuzzles = nullptr;
+    QLineEdit* EditTituloLivro = nullptr;
+    QComboBox* ComboBoxLivro = nullptr;
+    QCheckBox* CheckBoxAcentos = nullptr;
+    QCheckBox* CheckBoxAbrirPDF = nullptr;
+    QTabWidget* Seccoes = nullptr;
+    QComboBox* ComboBoxFormato = nullptr;
+    QCheckBox* CheckBoxEncadernar = nullptr;
+    QCheckBox* CheckBoxLetraGrande = nullptr;
+    QCheckBox* CheckBoxCapa = nullptr;
+    QCheckBox* CheckBoxJson = nullptr;
+};
+
+} // namespace zelta
