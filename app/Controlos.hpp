@@ -2,6 +2,8 @@
 // e o campo numérico que guarda o que se escreve, com setas que andam dentro do intervalo.
 #pragma once
 
+#include "app/Estilo.hpp"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QWidget>
@@ -21,6 +23,14 @@ namespace zelta {
 template <class T> T* Criar(QWidget* pai, const char* nome) {
     auto* w = new T(pai);
     w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+// Um controlo com texto, na letra da janela de px píxeis.
+template <class T> T* ComTexto(QWidget* pai, const char* nome, const QString& texto, int px) {
+    auto* w = Criar<T>(pai, nome);
+    w->setText(texto);
+    w->setFont(FonteDaJanela(px));
     return w;
 }
 

@@ -26,9 +26,7 @@ namespace zelta {
 namespace {
 
 QPushButton* Botao(QWidget* pai, const char* nome, const char* texto) {
-    auto* b = Criar<QPushButton>(pai, nome);
-    b->setText(QString::fromUtf8(texto));
-    b->setFont(FonteDaJanela(15));
+    auto* b = ComTexto<QPushButton>(pai, nome, QString::fromUtf8(texto), 15);
     b->setMinimumHeight(40);
     return b;
 }
@@ -128,9 +126,7 @@ QWidget* TFormMain::CriarMarca() {
     auto* nome = Criar<QLabel>(moldura, "LabelNome");
     nome->setText(QStringLiteral("ZELTA"));
     nome->setFont(FonteDoNome(40));
-    auto* autor = Criar<QLabel>(moldura, "LabelAutor");
-    autor->setText(QStringLiteral("by Orvalen"));
-    autor->setFont(FonteDaJanela(17));
+    auto* autor = ComTexto<QLabel>(moldura, "LabelAutor", QStringLiteral("by Orvalen"), 17);
     auto* linha = new QHBoxLayout(moldura);
     linha->setContentsMargins(16, 6, 16, 6);
     linha->addWidget(nome);
@@ -152,9 +148,7 @@ QWidget* TFormMain::CriarEstado() {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setMinimumHeight(32);
     }
-    BitBtnAbrirPasta = Criar<QPushButton>(caixa, "BitBtnAbrirPasta");
-    BitBtnAbrirPasta->setText(QStringLiteral("Abrir a pasta"));
-    BitBtnAbrirPasta->setFont(FonteDaJanela(12));
+    BitBtnAbrirPasta = ComTexto<QPushButton>(caixa, "BitBtnAbrirPasta", QStringLiteral("Abrir a pasta"), 12);
     BitBtnAbrirPasta->setMinimumHeight(28);
     BitBtnAbrirPasta->hide();
     ProgressBarLote = Criar<QProgressBar>(caixa, "ProgressBarLote");

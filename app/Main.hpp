@@ -79,7 +79,7 @@ private:
     void LigarEventos();
     void NovoSorteio();
     void Estado(const std::u16string& texto);
-    void AnalisarOpcoes(const TLeituraOpcoes& leitura);
+    void MostrarAnalise(const TLeituraOpcoes& leitura);
 
     // "Gerar" (MainGeracao).
     void GerarLivroPdf();

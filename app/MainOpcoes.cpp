@@ -48,7 +48,7 @@ void TFormMain::OpcoesAlteradas() {
         FOpcoes->AjustarCampos(IntervalosDoLivro(*livro, TemasComDicionario(FCatalogo)));
     }
     LabelResumo->clear();
-    AnalisarOpcoes(FOpcoes->LerOpcoes());
+    MostrarAnalise(FOpcoes->LerOpcoes());
     BitBtnImportar->setEnabled(true);
     BitBtnCancelar->setEnabled(false);
     if (FLivroAberto) {
@@ -61,7 +61,7 @@ void TFormMain::OpcoesAlteradas() {
     FAtualizando = false;
 }
 
-void TFormMain::AnalisarOpcoes(const TLeituraOpcoes& leitura) {
+void TFormMain::MostrarAnalise(const TLeituraOpcoes& leitura) {
     FOpcoes->OferecerLados([&leitura](std::int32_t lado) {
         return !leitura.Ok || LadoCabeNoFormato(leitura.Config, leitura.Impressao, lado);
     });
@@ -71,7 +71,7 @@ void TFormMain::AnalisarOpcoes(const TLeituraOpcoes& leitura) {
         return;
     }
     const TAnalise analise =
-        zelta::AnalisarOpcoes(leitura.Config, TemasComDicionario(FCatalogo), FTrabalhoDoPool, leitura.Impressao);
+        AnalisarOpcoes(leitura.Config, TemasComDicionario(FCatalogo), FTrabalhoDoPool, leitura.Impressao);
     LabelResumo->setText(QTexto(ResumoDasOpcoes(leitura.Config, analise.NumTemas)));
     Estado(analise.PodeGerar ? analise.Aviso : analise.Motivo);
     BitBtnGerar->setEnabled(analise.PodeGerar);
@@ -99,7 +99,7 @@ void TFormMain::AtualizarVista() {
     config.Semente = FSemente;
     std::optional<TDadosLivro> livro = LivroDeAmostra(config, leitura.Impressao, FCatalogo);
     if (!livro) {
-        const TAnalise analise = zelta::AnalisarOpcoes(config, TemasComDicionario(FCatalogo), leitura.Impressao);
+        const TAnalise analise = AnalisarOpcoes(config, TemasComDicionario(FCatalogo), leitura.Impressao);
         FVista->MostrarRecusa(analise.PodeGerar ? MensagemSemPuzzles() : analise.Motivo);
         return;
     }

@@ -27,16 +27,11 @@ namespace zelta {
 namespace {
 
 QLabel* Etiqueta(QWidget* pai, const char* nome, const char* texto) {
-    auto* l = Criar<QLabel>(pai, nome);
-    l->setText(QString::fromUtf8(texto));
-    l->setFont(FonteDaJanela(15));
-    return l;
+    return ComTexto<QLabel>(pai, nome, QString::fromUtf8(texto), 15);
 }
 
 QCheckBox* Caixa(QWidget* pai, const char* nome, const char* texto, bool marcada) {
-    auto* c = Criar<QCheckBox>(pai, nome);
-    c->setText(QString::fromUtf8(texto));
-    c->setFont(FonteDaJanela(17));
+    auto* c = ComTexto<QCheckBox>(pai, nome, QString::fromUtf8(texto), 17);
     c->setChecked(marcada);
     return c;
 }

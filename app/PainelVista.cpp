@@ -19,9 +19,7 @@ namespace zelta {
 namespace {
 
 QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, const char* dica) {
-    auto* b = Criar<QPushButton>(pai, nome);
-    b->setText(texto);
-    b->setFont(FonteDaJanela(13));
+    auto* b = ComTexto<QPushButton>(pai, nome, texto, 13);
     b->setMinimumSize(40, 30);
     b->setToolTip(QString::fromUtf8(dica));
     return b;
