@@ -42,7 +42,7 @@ std::optional<TDadosLivro> LivroDeAmostra(const TConfigLivro& config, const TOpc
         return std::nullopt;
     }
     puzzles.resize(static_cast<std::size_t>(std::max<std::int32_t>(config.NumPuzzles, 1)), puzzles.front());
-    return TDadosLivro{config, std::move(puzzles), impressao};
+    return TDadosLivro{config, std::move(puzzles), impressao, {}};
 }
 
 } // namespace zelta

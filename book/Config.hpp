@@ -3,6 +3,7 @@
 #pragma once
 
 #include "generation/Puzzle.hpp"
+#include "print/Autoria.hpp"
 #include "print/Formato.hpp"
 
 #include <array>
@@ -27,11 +28,12 @@ struct TConfigLivro {
     friend bool operator==(const TConfigLivro&, const TConfigLivro&) = default;
 };
 
-// Um livro feito: as opções com que foi feito, os puzzles e como se imprime.
+// Um livro feito: as opções com que foi feito, os puzzles, como se imprime e de quem é.
 struct TDadosLivro {
     TConfigLivro Config;
     std::vector<TPuzzle> Puzzles; // o puzzle i sai com o número i + 1
     TOpcoesImpressao Impressao;
+    TAutoria Autoria;
     friend bool operator==(const TDadosLivro&, const TDadosLivro&) = default;
 };
 

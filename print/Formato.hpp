@@ -12,11 +12,16 @@ namespace zelta {
 // Os tamanhos de página de um livro impresso; A4 é o livro de sempre.
 enum class TFormatoPagina : std::uint8_t { fpA4 = 0, fpA5 = 1, fpCarta = 2, fp8x10 = 3, fp6x9 = 4 };
 
+// A letra do livro: a Liberation Sans de sempre, a Andika (para quem aprende a ler: «a» e «g» de uma só volta) ou a
+// OpenDyslexic.
+enum class TFonteLivro : std::uint8_t { flLiberation = 0, flAndika = 1, flOpenDyslexic = 2 };
+
 // Como o livro se imprime, à parte dos puzzles: o mesmo livro pode sair noutro formato.
 struct TOpcoesImpressao {
     TFormatoPagina Formato = TFormatoPagina::fpA4;
     bool Encadernar = false;  // margens espelhadas com medianiz e números no lado de fora
     bool LetraGrande = false; // letras maiores em tudo, soluções duas por página
+    TFonteLivro Fonte = TFonteLivro::flLiberation;
     friend bool operator==(const TOpcoesImpressao&, const TOpcoesImpressao&) = default;
 };
 

@@ -52,7 +52,7 @@ TConfigLivro Config(std::int32_t lado, TModoDirecoes modo, bool acentos, std::u1
 TDadosLivro Livro(const TConfigLivro& config, TOpcoesImpressao impressao = {}) {
     TRelatorioLivro relatorio;
     const auto temas = TemasComDicionario(Catalogo());
-    TDadosLivro livro{config, GerarPuzzles(config, temas, ListaNegra(), {}, relatorio), impressao};
+    TDadosLivro livro{config, GerarPuzzles(config, temas, ListaNegra(), {}, relatorio), impressao, {}};
     EXPECT_TRUE(relatorio.Falhas.empty());
     return livro;
 }
