@@ -93,6 +93,13 @@ void TCanvasQt::Rectangulo(double x, double y, double ALargura, double AAltura, 
     FPintor.drawRect(QRectF(x1, y1, x2 - x1, y2 - y1));
 }
 
+void TCanvasQt::Fundo(double x, double y, double ALargura, double AAltura, const TCorRgb& ACor) {
+    const auto [x1, y1, x2, y2] = RectanguloPx(x, y, ALargura, AAltura, Dpi);
+    FPintor.fillRect(
+        QRectF(x1, y1, x2 - x1, y2 - y1),
+        QColor::fromRgbF(static_cast<float>(ACor.R), static_cast<float>(ACor.G), static_cast<float>(ACor.B)));
+}
+
 void TCanvasQt::Poligono(std::span<const TPontoMm> APontos, double AEspessuraPt, int AContorno, int APreenchimento) {
     if (APontos.empty()) {
         return;

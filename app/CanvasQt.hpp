@@ -31,6 +31,7 @@ public:
     double LarguraTexto(std::u16string_view ATexto, double ATamanhoPt, bool ANegrito) override;
     double AlturaTexto(double ATamanhoPt) override;
     void Imagem(double x, double y, double ALargura, double AAltura, std::u16string_view ANome) override;
+    void Fundo(double x, double y, double ALargura, double AAltura, const TCorRgb& ACor) override;
 
 private:
     std::int32_t Px(double mm) const { return MmParaPx(mm, Dpi); }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace zelta {
@@ -42,6 +43,17 @@ void TPainelOpcoes::DefinirDicas() {
     dica(ComboBoxFormato, "O tamanho das páginas do livro: A4, A5, carta (8,5 × 11 pol.), 8 × 10 ou 6 × 9 pol.");
     dica(CheckBoxEncadernar, "Para um livro encadernado: a margem de dentro alarga-se (mais num livro grosso)\n"
                              "e o número da página passa para o lado de fora.");
+    dica(EditAutor, "Com um autor, o livro é dele: a capa, o rodapé, os direitos e o PDF levam o seu nome,\n"
+                    "e o nome do programa não aparece em lado nenhum. Até 60 caracteres.");
+    dica(EditEditora, "A editora ou chancela, na capa e na página dos direitos (opcional).");
+    dica(EditIsbn, "O ISBN-13 do livro (com ou sem hífenes): vai para a página dos direitos e, como código\n"
+                   "de barras, para o verso da capa para impressão.");
+    dica(ComboBoxLicenca, "Os direitos de um livro de autor: todos reservados, ou uma licença Creative Commons\n"
+                          "com o seu selo.");
+    dica(EditAno, "O ano dos direitos; por omissão, o corrente.");
+    dica(EditSinopse, "O texto do verso da capa para impressão, até 600 caracteres.");
+    dica(ComboBoxCor, "A cor de fundo da capa para impressão, com o primeiro puzzle num painel na frente;\n"
+                      "o miolo fica a preto e cinzento.");
     dica(CheckBoxLetraGrande, "Letras maiores em tudo: grelha de 18 pt, lista de 14 pt, soluções duas por página.\n"
                               "Só se oferecem os lados que cabem no formato.");
 }

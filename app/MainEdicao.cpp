@@ -37,13 +37,16 @@ void TFormMain::BitBtnAbrirLivroClick() {
         FDialogos.Mensagem(TTipoMensagem::tmErro, u"Não foi possível abrir o livro.\r\n" + e.Mensagem());
         return;
     }
-    // O título do livro vai para o campo: «Gerar» imprime o que lá estiver, como --titulo.
+    // O título e a autoria do livro vão para os campos: «Gerar» imprime o que lá estiver, como --titulo e --autor.
     FOpcoes->DefinirTitulo(FLivroAberto->Livro.Config.Titulo);
+    FOpcoes->DefinirAutoria(FLivroAberto->Livro.Autoria);
     BitBtnAbrirLivro->setText(QStringLiteral("Fechar livro"));
     OpcoesAlteradas();
 }
 
-TPedidoReimpressao TFormMain::PedidoDeReimpressao() const { return {FOpcoes->Titulo(), FOpcoes->LerImpressao()}; }
+TPedidoReimpressao TFormMain::PedidoDeReimpressao() const {
+    return {FOpcoes->Titulo(), FOpcoes->LerImpressao(), FOpcoes->LerAutoria()};
+}
 
 TDadosLivro TFormMain::LivroAbertoAImprimir() const {
     return LivroReimpresso(FLivroAberto->Livro, PedidoDeReimpressao());

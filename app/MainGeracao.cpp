@@ -84,7 +84,8 @@ void TFormMain::GerarLivroPdf() {
         config.Semente = FSemente;
         // O catálogo não muda durante a corrida: "Importar" está desligado enquanto se gera.
         try {
-            MostrarResultado(ProduzirLivro(config, FCatalogo, PassosDoLivro(config.NumPuzzles), leitura.Impressao));
+            MostrarResultado(
+                ProduzirLivro(config, FCatalogo, PassosDoLivro(config.NumPuzzles), leitura.Impressao, leitura.Autoria));
         } catch (const std::exception& e) {
             MostrarErroDoLivro(e);
         }

@@ -5,6 +5,7 @@
 #include "app/PainelVista.hpp"
 #include "book/Amostra.hpp"
 #include "book/Opcoes.hpp"
+#include "book/Verificacao.hpp"
 #include "core/Texto.hpp"
 #include "print/Formato.hpp"
 #include "themes/Biblioteca.hpp"
@@ -73,8 +74,10 @@ void TFormMain::MostrarAnalise(const TLeituraOpcoes& leitura) {
     const TAnalise analise =
         AnalisarOpcoes(leitura.Config, TemasComDicionario(FCatalogo), FTrabalhoDoPool, leitura.Impressao);
     LabelResumo->setText(QTexto(ResumoDasOpcoes(leitura.Config, analise.NumTemas)));
-    Estado(analise.PodeGerar ? analise.Aviso : analise.Motivo);
-    BitBtnGerar->setEnabled(analise.PodeGerar);
+    const std::optional<std::u16string> faltaNaAutoria = FaltaNaAutoria(leitura.Autoria);
+    const bool podeGerar = analise.PodeGerar && !faltaNaAutoria;
+    Estado(!analise.PodeGerar ? analise.Motivo : faltaNaAutoria ? *faltaNaAutoria : analise.Aviso);
+    BitBtnGerar->setEnabled(podeGerar);
     // Outros puzzles pedem outra semente; o título e a impressão só mudam as páginas.
     TConfigLivro puzzles = leitura.Config;
     puzzles.Titulo.clear();
@@ -97,7 +100,12 @@ void TFormMain::AtualizarVista() {
     }
     TConfigLivro config = leitura.Config;
     config.Semente = FSemente;
-    std::optional<TDadosLivro> livro = LivroDeAmostra(config, leitura.Impressao, FCatalogo);
+    TAutoria autoria = leitura.Autoria;
+    if (FaltaNaAutoria(autoria)) {
+        // A linha de estado já diz porquê; a página mostra o livro do programa.
+        autoria = {};
+    }
+    std::optional<TDadosLivro> livro = LivroDeAmostra(config, leitura.Impressao, autoria, FCatalogo);
     if (!livro) {
         const TAnalise analise = AnalisarOpcoes(config, TemasComDicionario(FCatalogo), leitura.Impressao);
         FVista->MostrarRecusa(analise.PodeGerar ? MensagemSemPuzzles() : analise.Motivo);

@@ -6,6 +6,7 @@
 #include "app/Conversoes.hpp"
 #include "app/Estilo.hpp"
 #include "book/Opcoes.hpp"
+#include "book/Producao.hpp"
 #include "core/Texto.hpp"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -81,6 +83,7 @@ TPainelOpcoes::TPainelOpcoes(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("PainelOpcoes"));
     CriarGrupoLivro();
     CriarImpressao();
+    CriarAutoria();
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->addWidget(GroupBoxLivro);
@@ -164,6 +167,61 @@ void TPainelOpcoes::CriarImpressao() {
     Seccoes->addTab(impressao, QStringLiteral("Impressão"));
 }
 
+// O livro de um autor: quem o assina, a editora, o ISBN, a licença e o ano, a sinopse do verso da capa para
+// impressão e a cor dela (que serve também ao livro do programa).
+void TPainelOpcoes::CriarAutoria() {
+    auto* autoria = Criar<QWidget>(nullptr, "SeccaoAutor");
+    auto* grelha = new QGridLayout(autoria);
+    grelha->setContentsMargins(12, 10, 12, 10);
+    grelha->setHorizontalSpacing(8);
+    const auto campo = [autoria](const char* nome, std::size_t maximo) {
+        auto* e = Criar<QLineEdit>(autoria, nome);
+        e->setFont(FonteDaJanela(15));
+        e->setMaxLength(static_cast<int>(maximo));
+        return e;
+    };
+    const auto lista = [autoria](const char* nome, std::span<const TNomeDeOpcao> nomes) {
+        auto* c = Lista(autoria, nome);
+        c->setFont(FonteDaJanela(15));
+        for (const TNomeDeOpcao& n : nomes) {
+            c->addItem(QTexto(n.Rotulo));
+        }
+        return c;
+    };
+    EditAutor = campo("EditAutor", MaximoDoAutor);
+    EditEditora = campo("EditEditora", MaximoDaEditora);
+    // O ISBN escreve-se com hífenes ou espaços: 13 algarismos podem levar até mais 4.
+    EditIsbn = campo("EditIsbn", 17);
+    ComboBoxLicenca = lista("ComboBoxLicenca", NomesDasLicencas());
+    ComboBoxCor = lista("ComboBoxCor", NomesDasCores());
+    EditAno = new TCampoNumero(autoria);
+    EditAno->setObjectName(QStringLiteral("EditAno"));
+    EditAno->setFont(FonteDaJanela(15));
+    EditAno->setFixedWidth(70);
+    EditAno->Setas()->hide();
+    DefinirIntervalo(*EditAno, 1, 9999);
+    EditAno->DefinirValor(AnoCorrente());
+    EditSinopse = Criar<QPlainTextEdit>(autoria, "EditSinopse");
+    EditSinopse->setFont(FonteDaJanela(13));
+    EditSinopse->setFixedHeight(58);
+    const struct {
+        const char* Nome;
+        const char* Rotulo;
+        QWidget* Controlo;
+    } campos[] = {{"LabelNomeDoAutor", "Autor", EditAutor},     {"LabelAno", "Ano", EditAno},
+                  {"LabelEditora", "Editora", EditEditora},     {"LabelIsbn", "ISBN", EditIsbn},
+                  {"LabelLicenca", "Licença", ComboBoxLicenca}, {"LabelCor", "Cor da capa", ComboBoxCor}};
+    // Dois campos por linha, cada um com a etiqueta à esquerda.
+    for (int i = 0; i < static_cast<int>(std::size(campos)); ++i) {
+        grelha->addWidget(Etiqueta(autoria, campos[i].Nome, campos[i].Rotulo), i / 2, 2 * (i % 2));
+        grelha->addWidget(campos[i].Controlo, i / 2, 2 * (i % 2) + 1);
+    }
+    grelha->addWidget(Etiqueta(autoria, "LabelSinopse", "Sinopse"), 3, 0, Qt::AlignTop);
+    grelha->addWidget(EditSinopse, 3, 1, 1, 3);
+    grelha->setColumnStretch(1, 1);
+    Seccoes->addTab(autoria, QStringLiteral("Autor"));
+}
+
 void TPainelOpcoes::LigarEventos() {
     const auto mudou = [this] {
         if (AoMudar) {
@@ -180,6 +238,14 @@ void TPainelOpcoes::LigarEventos() {
     }
     connect(ComboBoxFormato, &QComboBox::currentIndexChanged, this, mudou);
     connect(ComboBoxLivro, &QComboBox::currentIndexChanged, this, mudou);
+    // A autoria muda a capa, o rodapé e os direitos, e pode ser recusada: a análise volta a correr.
+    for (QLineEdit* e : {EditAutor, EditEditora, EditIsbn}) {
+        connect(e, &QLineEdit::textChanged, this, mudou);
+    }
+    EditAno->AoMudar = mudou;
+    connect(EditSinopse, &QPlainTextEdit::textChanged, this, mudou);
+    connect(ComboBoxLicenca, &QComboBox::currentIndexChanged, this, mudou);
+    connect(ComboBoxCor, &QComboBox::currentIndexChanged, this, mudou);
     connect(EditTituloLivro, &QLineEdit::textChanged, this, [this] {
         if (AoMudarTitulo) {
             AoMudarTitulo();
@@ -261,6 +327,7 @@ TLeituraOpcoes TPainelOpcoes::LerOpcoes() const {
     }
     r.Config.Acentos = CheckBoxAcentos->isChecked();
     r.Impressao = LerImpressao();
+    r.Autoria = LerAutoria();
     DefinirEntrada(r.Config, LivroEscolhido());
     r.Config.Titulo = Titulo();
     r.Config.Semente = 0;
@@ -275,6 +342,29 @@ TOpcoesImpressao TPainelOpcoes::LerImpressao() const {
     impressao.Encadernar = CheckBoxEncadernar->isChecked();
     impressao.LetraGrande = CheckBoxLetraGrande->isChecked();
     return impressao;
+}
+
+TAutoria TPainelOpcoes::LerAutoria() const {
+    const auto texto = [](const QString& t) { return TituloDoLivro(U16(t)); };
+    TAutoria a;
+    a.Autor = texto(EditAutor->text());
+    a.Editora = texto(EditEditora->text());
+    a.Isbn = texto(EditIsbn->text());
+    a.Licenca = static_cast<TLicenca>(std::max(0, ComboBoxLicenca->currentIndex()));
+    a.Sinopse = texto(EditSinopse->toPlainText());
+    a.Cor = static_cast<TCorCapa>(std::max(0, ComboBoxCor->currentIndex()));
+    a.Ano = a.DoAutor() ? EditAno->Valor().value_or(0) : 0;
+    return a;
+}
+
+void TPainelOpcoes::DefinirAutoria(const TAutoria& autoria) {
+    EditAutor->setText(QTexto(autoria.Autor));
+    EditEditora->setText(QTexto(autoria.Editora));
+    EditIsbn->setText(QTexto(autoria.Isbn));
+    ComboBoxLicenca->setCurrentIndex(static_cast<int>(autoria.Licenca));
+    EditSinopse->setPlainText(QTexto(autoria.Sinopse));
+    ComboBoxCor->setCurrentIndex(static_cast<int>(autoria.Cor));
+    EditAno->DefinirValor(autoria.Ano != 0 ? autoria.Ano : AnoCorrente());
 }
 
 TGravacaoPedida TPainelOpcoes::LerGravacao() const {

@@ -1,5 +1,5 @@
-// O painel das opções: o grupo "Livro" e, por baixo, uma secção por tipo de opção (por agora, a "Impressão"),
-// com a leitura dos controlos e os limites que a janela lhes põe.
+// O painel das opções: o grupo "Livro" e, por baixo, uma secção por tipo de opção ("Impressão" e "Autor"), com a
+// leitura dos controlos e os limites que a janela lhes põe.
 #pragma once
 
 #include "book/Config.hpp"
@@ -18,6 +18,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QTabWidget;
 
 namespace zelta {
@@ -30,6 +31,7 @@ struct TLeituraOpcoes {
     bool Ok = false;
     TConfigLivro Config;
     TOpcoesImpressao Impressao;
+    TAutoria Autoria;
     std::u16string Mensagem;
 };
 
@@ -54,6 +56,9 @@ public:
 
     TLeituraOpcoes LerOpcoes() const;
     TOpcoesImpressao LerImpressao() const;
+    // Os campos do autor na forma em que o livro os guarda; sem autor, o ano não conta.
+    TAutoria LerAutoria() const;
+    void DefinirAutoria(const TAutoria& autoria);
     TGravacaoPedida LerGravacao() const;
     // O lado e a entrada do livro, quando ambos estão escolhidos: o que os limites dos campos pedem.
     std::optional<TConfigLivro> LadoEEntrada() const;
@@ -82,6 +87,7 @@ private:
     };
     void CriarGrupoLivro();
     void CriarImpressao();
+    void CriarAutoria();
     void DefinirDicas();
     void DicasDosCampos(const TIntervalos& limites);
     void LigarEventos();
@@ -109,6 +115,13 @@ private:
     QCheckBox* CheckBoxLetraGrande = nullptr;
     QCheckBox* CheckBoxCapa = nullptr;
     QCheckBox* CheckBoxJson = nullptr;
+    QLineEdit* EditAutor = nullptr;
+    QLineEdit* EditEditora = nullptr;
+    QLineEdit* EditIsbn = nullptr;
+    QComboBox* ComboBoxLicenca = nullptr;
+    TCampoNumero* EditAno = nullptr;
+    QPlainTextEdit* EditSinopse = nullptr;
+    QComboBox* ComboBoxCor = nullptr;
 };
 
 } // namespace zelta

@@ -3,6 +3,7 @@
 
 #include "book/Livro.hpp"
 #include "book/Opcoes.hpp"
+#include "book/Producao.hpp"
 #include "print/Plano.hpp"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ std::int32_t PuzzlesDaPrimeiraSolucao(const TConfigLivro& config, const TOpcoesI
 } // namespace
 
 std::optional<TDadosLivro> LivroDeAmostra(const TConfigLivro& config, const TOpcoesImpressao& impressao,
-                                          const TCatalogo& catalogo) {
+                                          const TAutoria& autoria, const TCatalogo& catalogo) {
     const TRefsTemas temas = TemasComDicionario(catalogo);
     if (!AnalisarOpcoes(config, temas, impressao).PodeGerar) {
         return std::nullopt;
@@ -42,7 +43,11 @@ std::optional<TDadosLivro> LivroDeAmostra(const TConfigLivro& config, const TOpc
         return std::nullopt;
     }
     puzzles.resize(static_cast<std::size_t>(std::max<std::int32_t>(config.NumPuzzles, 1)), puzzles.front());
-    return TDadosLivro{config, std::move(puzzles), impressao, {}};
+    TAutoria comAno = autoria;
+    if (comAno.DoAutor() && comAno.Ano == 0) {
+        comAno.Ano = AnoCorrente();
+    }
+    return TDadosLivro{config, std::move(puzzles), impressao, std::move(comAno)};
 }
 
 } // namespace zelta

@@ -14,6 +14,6 @@ namespace zelta {
 // do primeiro, que só contam para o número de puzzles da capa e para as páginas. Nada quando as opções não dão um
 // livro ou o primeiro puzzle não sai.
 std::optional<TDadosLivro> LivroDeAmostra(const TConfigLivro& config, const TOpcoesImpressao& impressao,
-                                          const TCatalogo& catalogo);
+                                          const TAutoria& autoria, const TCatalogo& catalogo);
 
 } // namespace zelta

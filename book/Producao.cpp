@@ -1,7 +1,10 @@
 // A sequência de "Gerar", uma só para a janela e para o zelta-livro.
 #include "book/Producao.hpp"
+
+#include "book/Verificacao.hpp"
 #include "core/Erro.hpp"
 
+#include <ctime>
 #include <utility>
 
 namespace zelta {
@@ -21,11 +24,26 @@ void Acabar(TResultadoLivro& r, TFimLivro fim, std::u16string mensagem) {
 
 } // namespace
 
+std::int32_t AnoCorrente() {
+    const std::time_t agora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&agora, &local);
+    return local.tm_year + 1900;
+}
+
 TResultadoLivro ProduzirLivro(const TConfigLivro& config, const TCatalogo& catalogo, const TPassosLivro& passos,
-                              const TOpcoesImpressao& impressao) {
+                              const TOpcoesImpressao& impressao, const TAutoria& autoria) {
     TResultadoLivro r;
     r.Livro.Config = config;
     r.Livro.Impressao = impressao;
+    r.Livro.Autoria = autoria;
+    if (autoria.DoAutor() && autoria.Ano == 0) {
+        r.Livro.Autoria.Ano = AnoCorrente();
+    }
+    if (auto falta = FaltaNaAutoria(r.Livro.Autoria)) {
+        Acabar(r, TFimLivro::fmRecusado, *falta);
+        return r;
+    }
     const TRefsTemas temas = TemasComDicionario(catalogo);
 
     r.Analise = AnalisarOpcoes(config, temas, impressao);

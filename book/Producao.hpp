@@ -55,8 +55,12 @@ struct TResultadoLivro {
 
 // Faz o livro de config (com a semente já escolhida) a partir do catálogo. Os erros de leitura e de
 // gravação saem como EZelta; tudo o resto acaba num TResultadoLivro.
-// O livro sai com as opções de impressão dadas, que a análise também confere.
+// O livro sai com as opções de impressão dadas, que a análise também confere, e com a autoria dada (recusada com
+// a frase de FaltaNaAutoria); um livro de autor sem ano leva o ano corrente.
 TResultadoLivro ProduzirLivro(const TConfigLivro& config, const TCatalogo& catalogo, const TPassosLivro& passos,
-                              const TOpcoesImpressao& impressao = {});
+                              const TOpcoesImpressao& impressao = {}, const TAutoria& autoria = {});
+
+// O ano corrente, no fuso da máquina.
+std::int32_t AnoCorrente();
 
 } // namespace zelta

@@ -16,11 +16,20 @@ TDadosLivro LivroReimpresso(TDadosLivro livro, const TPedidoReimpressao& pedido)
     if (pedido.Impressao) {
         livro.Impressao = *pedido.Impressao;
     }
+    if (pedido.Autoria) {
+        livro.Autoria = *pedido.Autoria;
+        if (livro.Autoria.DoAutor() && livro.Autoria.Ano == 0) {
+            livro.Autoria.Ano = AnoCorrente();
+        }
+    }
     return livro;
 }
 
 std::u16string RecusaDaReimpressao(const TDadosLivro& livro) {
     if (auto falta = FaltaNoTitulo(livro.Config.Titulo)) {
+        return std::move(*falta);
+    }
+    if (auto falta = FaltaNaAutoria(livro.Autoria)) {
         return std::move(*falta);
     }
     return RecusaDoFormatoParaLivro(livro);

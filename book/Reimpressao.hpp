@@ -1,5 +1,5 @@
 // Um livro gravado, impresso outra vez: os mesmos puzzles, sem gerar nada, nas opções de impressão e com o
-// título pedidos. A janela e o zelta-livro respondem aos mesmos passos da produção de um livro novo.
+// título e a autoria pedidos. A janela e o zelta-livro respondem aos mesmos passos da produção de um livro novo.
 #pragma once
 
 #include "book/Producao.hpp"
@@ -13,11 +13,14 @@ namespace zelta {
 struct TPedidoReimpressao {
     std::optional<std::u16string> Titulo; // na forma de TituloDoLivro
     std::optional<TOpcoesImpressao> Impressao;
+    // Outra autoria é outra edição dos mesmos puzzles; um livro de autor sem ano leva o corrente.
+    std::optional<TAutoria> Autoria;
 };
 
 // O livro lido com o pedido aplicado: o que se vai imprimir.
 TDadosLivro LivroReimpresso(TDadosLivro livro, const TPedidoReimpressao& pedido);
-// Porque o livro não se imprime assim (o título, ou um formato onde as letras ficariam abaixo dos mínimos);
+// Porque o livro não se imprime assim (o título, a autoria, ou um formato onde as letras ficariam abaixo dos
+// mínimos);
 // vazio quando se imprime.
 std::u16string RecusaDaReimpressao(const TDadosLivro& livro);
 

@@ -223,9 +223,47 @@ std::optional<std::u16string> FaltaNoTitulo(std::u16string_view titulo) {
     return std::nullopt;
 }
 
+std::optional<std::u16string> FaltaNaAutoria(const TAutoria& autoria) {
+    const struct {
+        const std::u16string& Texto;
+        const char16_t* Nome;
+        std::size_t Maximo;
+    } textos[] = {{autoria.Autor, u"O autor", MaximoDoAutor},
+                  {autoria.Editora, u"A editora", MaximoDaEditora},
+                  {autoria.Sinopse, u"A sinopse", MaximoDaSinopse}};
+    for (const auto& t : textos) {
+        if (const char16_t* c = PrimeiroControlo(t.Texto)) {
+            return std::u16string(t.Nome) + u" tem um carácter de controlo (" + Codigo(*c) + u").";
+        }
+        if (t.Texto.size() > t.Maximo) {
+            return std::u16string(t.Nome) + u" tem " + Decimal(static_cast<long long>(t.Texto.size())) +
+                   u" caracteres; o máximo são " + Decimal(static_cast<long long>(t.Maximo)) + u".";
+        }
+    }
+    if (static_cast<std::size_t>(autoria.Licenca) >= NomesDasLicencas().size() ||
+        static_cast<std::size_t>(autoria.Cor) >= NomesDasCores().size()) {
+        return u"A licença ou a cor da capa não é nenhuma das que o programa conhece.";
+    }
+    if (!autoria.DoAutor()) {
+        const bool deAutor = !autoria.Editora.empty() || !autoria.Isbn.empty() || !autoria.Sinopse.empty() ||
+                             autoria.Licenca != TLicenca::lcTodosOsDireitos || autoria.Ano != 0;
+        if (deAutor) {
+            return u"A editora, o ISBN, a licença, a sinopse e o ano são de um livro de autor: indique também o autor.";
+        }
+        return std::nullopt;
+    }
+    if (autoria.Ano < 1 || autoria.Ano > 9999) {
+        return u"O ano dos direitos é " + Decimal(autoria.Ano) + u"; tem de estar entre 1 e 9999.";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::u16string> FaltaNoLivro(const TDadosLivro& livro, const std::vector<std::u16string>& listaNegra) {
     const TConfigLivro& config = livro.Config;
     if (auto falta = FaltaNoTitulo(config.Titulo)) {
+        return falta;
+    }
+    if (auto falta = FaltaNaAutoria(livro.Autoria)) {
         return falta;
     }
     if (const char16_t* c = PrimeiroControlo(config.Grupo)) {

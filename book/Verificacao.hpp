@@ -27,6 +27,9 @@ std::optional<std::u16string> FaltaNasOpcoes(const TConfigLivro& config);
 // O que impede um título de ir para a capa (um carácter de controlo, mais de MaximoDoTitulo caracteres depois
 // de aparado), numa frase; nada quando serve. A análise das opções, a leitura e a reimpressão usam esta.
 std::optional<std::u16string> FaltaNoTitulo(std::u16string_view titulo);
+// O que impede uma autoria de ir para o livro: um texto com um carácter de controlo ou comprido demais, um ano
+// fora de 1 a 9999, ou a editora, o ISBN, a licença, a sinopse ou o ano sem autor (são de um livro de autor).
+std::optional<std::u16string> FaltaNaAutoria(const TAutoria& autoria);
 // A primeira falta de um livro inteiro numa frase («No puzzle 3, …»): o título, o nome do livro, o lado, o
 // número de puzzles e depois cada puzzle pela ordem; nada quando o livro se pode imprimir.
 std::optional<std::u16string> FaltaNoLivro(const TDadosLivro& livro, const std::vector<std::u16string>& listaNegra);

@@ -51,4 +51,6 @@ void ICanvasPagina::ContornoCapsula(double x1, double y1, double x2, double y2, 
 
 void ICanvasPagina::TextoVertical(double, double, std::u16string_view, double, bool, int, TAlinhamento) {}
 
+void ICanvasPagina::Fundo(double, double, double, double, const TCorRgb&) {}
+
 } // namespace zelta

@@ -2,6 +2,8 @@
 // Cinzentos de 0 (preto) a 255 (branco), −1 para "nenhum"; tamanhos de letra e espessuras em pontos.
 #pragma once
 
+#include "print/Autoria.hpp"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -67,6 +69,9 @@ public:
     // Altura da caixa da linha da letra normal, medida em "Ag".
     virtual double AlturaTexto(double ATamanhoPt) = 0;
     virtual void Imagem(double x, double y, double ALargura, double AAltura, std::u16string_view ANome) = 0;
+    // Um retângulo cheio de uma cor, sem contorno: o fundo de uma capa de cor, a única tinta que não é cinzenta.
+    // Por omissão não desenha nada, como TextoVertical.
+    virtual void Fundo(double x, double y, double ALargura, double AAltura, const TCorRgb& ACor);
 };
 
 } // namespace zelta

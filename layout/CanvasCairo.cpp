@@ -173,6 +173,17 @@ void TCanvasCairo::Rectangulo(double x, double y, double ALargura, double AAltur
     Pintar(AEspessuraPt, AContorno, APreenchimento);
 }
 
+void TCanvasCairo::Fundo(double x, double y, double ALargura, double AAltura, const TCorRgb& ACor) {
+    const auto [x1, y1, x2, y2] = RectanguloPx(x, y, ALargura, AAltura, FDpi);
+    Descarregar();
+    cairo_save(FCanvas);
+    cairo_new_path(FCanvas);
+    cairo_rectangle(FCanvas, x1, y1, x2 - x1, y2 - y1);
+    cairo_set_source_rgb(FCanvas, ACor.R, ACor.G, ACor.B);
+    cairo_fill(FCanvas);
+    cairo_restore(FCanvas);
+}
+
 void TCanvasCairo::Poligono(std::span<const TPontoMm> APontos, double AEspessuraPt, int AContorno, int APreenchimento) {
     Descarregar();
     cairo_new_path(FCanvas);

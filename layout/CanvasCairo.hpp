@@ -47,6 +47,7 @@ public:
     double LarguraTexto(std::u16string_view ATexto, double ATamanhoPt, bool ANegrito) override;
     double AlturaTexto(double ATamanhoPt) override;
     void Imagem(double x, double y, double ALargura, double AAltura, std::u16string_view ANome) override;
+    void Fundo(double x, double y, double ALargura, double AAltura, const TCorRgb& ACor) override;
     // Dois arcos e dois lados retos, em vez de um polígono.
     void ContornoCapsula(double x1, double y1, double x2, double y2, double ARaio, double AEspessuraPt,
                          int ACinza) override;

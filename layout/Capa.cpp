@@ -1,9 +1,11 @@
-// As medidas da capa para impressão e o seu desenho: o verso com o resumo do livro e uma grelha de amostra,
-// a lombada com o título e a marca, a frente com a capa do livro.
+// As medidas da capa para impressão e o seu desenho: o verso com o resumo do livro (e a sinopse de um livro de
+// autor) e uma grelha de amostra, a lombada com o título e a assinatura, a frente com a capa do livro; numa capa
+// de cor, o fundo e o painel da frente.
 #include "layout/Capa.hpp"
 
 #include "core/Texto.hpp"
 #include "layout/Grelhas.hpp"
+#include "layout/Identidade.hpp"
 #include "layout/Paginas.hpp"
 #include "layout/Regras.hpp"
 #include "print/Formato.hpp"
@@ -15,6 +17,19 @@ namespace zelta {
 namespace {
 
 constexpr double Polegada = 25.4;
+
+} // namespace
+
+TRectMm AreaDoCodigoDeBarras(const TGeometriaCapa& c) {
+    // O sítio que as gráficas de impressão a pedido reservam: 2 × 1,2 pol. no canto de baixo do verso, do lado da
+    // lombada, a 0,25 pol. do corte e da dobra.
+    constexpr double Largura = 2 * Polegada;
+    constexpr double Altura = 1.2 * Polegada;
+    constexpr double Afastamento = 0.25 * Polegada;
+    return {c.DobraDoVerso() - Afastamento - Largura, c.Corte.Fundo() - Afastamento - Altura, Largura, Altura};
+}
+
+namespace {
 
 // A página do livro posta sobre uma parte da capa, sem medianiz (ela fica do lado de dentro da dobra): as
 // margens da página ficam muito além do mínimo da capa.
@@ -48,16 +63,43 @@ std::u16string FrasePalavras(const std::vector<TPuzzle>& puzzles) {
            Decimal(static_cast<long long>(mais)) + u" palavras para encontrar.";
 }
 
-// O resumo do livro em frases e, no espaço que sobra até à marca, a primeira grelha por resolver.
-void DesenharVerso(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro) {
+// A grelha de amostra num quadrado de lado dado, num quadro branco quando o fundo é de cor.
+void GrelhaDeAmostra(ICanvasPagina& canvas, const TPuzzle& pz, double x0, double y0, double lado, bool quadro) {
+    if (quadro) {
+        const double folga = 2;
+        canvas.Rectangulo(x0 - folga, y0 - folga, lado + 2 * folga, lado + 2 * folga, 0, -1, 255);
+    }
+    DesenharLetras(canvas, pz.Lado, pz.Grelha, {}, x0, y0, lado / pz.Lado);
+    DesenharMoldura(canvas, x0, y0, lado, lado, 0.5);
+}
+
+// Linhas de texto corrido a partir de y, quebradas na largura da mancha; devolve o Y por baixo.
+double Paragrafo(ICanvasPagina& canvas, const TGeometriaPagina& g, double y, std::u16string_view texto, double s,
+                 int tinta) {
+    const double passo = PtParaMm(s) * 1.45;
+    for (const auto& linha : QuebrarTexto(canvas, texto, g.LarguraMancha, s, false)) {
+        canvas.Texto(g.Esquerda, y, linha, s, false, tinta, TAlinhamento::alEsquerda);
+        y += passo;
+    }
+    return y + passo / 2;
+}
+
+// O verso: o nome do livro, a sinopse de um livro de autor, o resumo em frases e, no espaço que sobra até à marca
+// (ou, num livro de autor, até ao sítio do código de barras), a primeira grelha por resolver.
+void DesenharVerso(ICanvasPagina& canvas, const TGeometriaPagina& g, const TGeometriaCapa& c, const TDadosLivro& livro,
+                   int tinta) {
     const auto& cfg = livro.Config;
+    const bool doAutor = livro.Autoria.DoAutor();
     const double chao = MinimosNormais.Texto;
     const double st = g.Pt(24, MinimosNormais.Titulos);
     double y = g.Topo + g.Mm(10);
-    TituloAjustado(canvas, g, y, u"Sopa de Letras", st, st, 1, true);
+    TituloAjustado(canvas, g, y, doAutor ? NomeDoLivro(livro) : std::u16string(u"Sopa de Letras"), st, st, 1, true,
+                   tinta);
     y += canvas.AlturaTexto(st) + g.Mm(8);
     const double s = g.Pt(13, chao);
-    const double passo = PtParaMm(s) * 1.45;
+    if (doAutor && !livro.Autoria.Sinopse.empty()) {
+        y = Paragrafo(canvas, g, y, livro.Autoria.Sinopse, s, tinta) + g.Mm(2);
+    }
     const std::u16string frases[] = {
         Contagem(livro.Puzzles.size(), u"puzzle", u"puzzles") + u" em grelhas de " + RotuloTamanho(cfg.Lado) +
             u" letras, com soluções.",
@@ -65,34 +107,33 @@ void DesenharVerso(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDado
         u"As palavras leem-se " + FraseDirecoes(cfg.Modo) + u".",
     };
     for (const auto& frase : frases) {
-        for (const auto& linha : QuebrarTexto(canvas, frase, g.LarguraMancha, s, false)) {
-            canvas.Texto(g.Esquerda, y, linha, s, false, 0, TAlinhamento::alEsquerda);
-            y += passo;
-        }
-        y += passo / 2;
+        y = Paragrafo(canvas, g, y, frase, s, tinta);
     }
-    const double sm = g.Pt(12, chao);
-    const double yMarca = g.FundoMancha - canvas.AlturaTexto(sm);
-    canvas.Texto(g.Centro(), yMarca, u"ZELTA | Orvalen", sm, true, 0, TAlinhamento::alCentro);
+    double fundo = 0;
+    if (doAutor) {
+        fundo = AreaDoCodigoDeBarras(c).Y - g.Mm(4);
+    } else {
+        const double sm = g.Pt(12, chao);
+        fundo = g.FundoMancha - canvas.AlturaTexto(sm);
+        canvas.Texto(g.Centro(), fundo, u"ZELTA | Orvalen", sm, true, tinta, TAlinhamento::alCentro);
+        fundo -= g.Mm(10);
+    }
     if (livro.Puzzles.empty() || livro.Puzzles.front().Lado <= 0) {
         return;
     }
-    const auto& pz = livro.Puzzles.front();
     const double topo = y + g.Mm(6);
-    const double espaco = yMarca - g.Mm(10) - topo;
+    const double espaco = fundo - topo;
     const double lado = std::min(g.LarguraMancha * 0.6, espaco);
     if (lado <= 0) {
         return;
     }
-    const double x0 = g.Centro() - lado / 2;
-    const double y0 = topo + (espaco - lado) / 2;
-    DesenharLetras(canvas, pz.Lado, pz.Grelha, {}, x0, y0, lado / pz.Lado);
-    DesenharMoldura(canvas, x0, y0, lado, lado, 0.5);
+    GrelhaDeAmostra(canvas, livro.Puzzles.front(), g.Centro() - lado / 2, topo + (espaco - lado) / 2, lado,
+                    livro.Autoria.Cor != TCorCapa::ccBranco);
 }
 
-// O título a partir do topo e a marca a acabar no fundo, na maior letra (até 14 pt) cuja linha deixa a folga
-// dos dois lados; 0,1 mm para os arredondamentos do canvas.
-void DesenharLombada(ICanvasPagina& canvas, const TGeometriaCapa& c, const TDadosLivro& livro) {
+// O título a partir do topo e a assinatura (a marca, ou o autor) a acabar no fundo, na maior letra (até 14 pt)
+// cuja linha deixa a folga dos dois lados; 0,1 mm para os arredondamentos do canvas.
+void DesenharLombada(ICanvasPagina& canvas, const TGeometriaCapa& c, const TDadosLivro& livro, int tinta) {
     const double livre = c.LarguraLombada - 2 * FolgaLombadaMm - 0.1;
     double s = 14;
     while (s > 1 && canvas.AlturaTexto(s) > livre) {
@@ -104,13 +145,17 @@ void DesenharLombada(ICanvasPagina& canvas, const TGeometriaCapa& c, const TDado
     const double x = c.Lombada.X + c.LarguraLombada / 2;
     const double topo = c.Corte.Y + MargemCapaMm;
     const double fundo = c.Corte.Fundo() - MargemCapaMm;
-    canvas.TextoVertical(x, fundo, u"ZELTA", s, true, 0, TAlinhamento::alDireita);
-    const auto titulo = Aparar(livro.Config.Titulo);
+    const bool doAutor = livro.Autoria.DoAutor();
+    // A assinatura nunca come mais de metade da lombada: um nome comprido corta-se.
+    const std::u16string assinatura =
+        doAutor ? ComReticencias(canvas, livro.Autoria.Autor, (fundo - topo) / 2, s, true) : std::u16string(u"ZELTA");
+    canvas.TextoVertical(x, fundo, assinatura, s, true, tinta, TAlinhamento::alDireita);
+    const std::u16string titulo = doAutor ? NomeDoLivro(livro) : std::u16string(Aparar(livro.Config.Titulo));
     if (titulo.empty()) {
         return;
     }
-    const double espaco = fundo - canvas.LarguraTexto(u"ZELTA", s, true) - 2 * PtParaMm(s) - topo;
-    canvas.TextoVertical(x, topo, ComReticencias(canvas, titulo, espaco, s, true), s, true, 0,
+    const double espaco = fundo - canvas.LarguraTexto(assinatura, s, true) - 2 * PtParaMm(s) - topo;
+    canvas.TextoVertical(x, topo, ComReticencias(canvas, titulo, espaco, s, true), s, true, tinta,
                          TAlinhamento::alEsquerda);
 }
 
@@ -133,11 +178,19 @@ TGeometriaCapa GeometriaDaCapa(TFormatoPagina formato, std::int32_t paginas, TPa
 }
 
 void DesenharCapaImpressao(ICanvasPagina& canvas, const TGeometriaCapa& c, const TDadosLivro& livro) {
-    DesenharVerso(canvas, PaginaNaParte(livro, c.Verso), livro);
-    if (c.TextoNaLombada) {
-        DesenharLombada(canvas, c, livro);
+    const TCoresDaCapa cores = CoresDaCapa(livro.Autoria.Cor);
+    const bool deCor = livro.Autoria.Cor != TCorCapa::ccBranco;
+    // O fundo cobre também a sangria: o corte nunca deixa um fio branco.
+    if (deCor) {
+        canvas.Fundo(0, 0, c.Largura, c.Altura, cores.Fundo);
     }
-    DesenharPaginaDaCapa(canvas, PaginaNaParte(livro, c.Frente), livro);
+    const int tinta = cores.Texto == TCorRgb{1, 1, 1} ? 255 : 0;
+    DesenharVerso(canvas, PaginaNaParte(livro, c.Verso), c, livro, tinta);
+    if (c.TextoNaLombada) {
+        DesenharLombada(canvas, c, livro, tinta);
+    }
+    const TEstiloCapa estilo{tinta, deCor && !livro.Puzzles.empty() ? &livro.Puzzles.front() : nullptr};
+    DesenharPaginaDaCapa(canvas, PaginaNaParte(livro, c.Frente), livro, estilo);
 }
 
 } // namespace zelta

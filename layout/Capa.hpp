@@ -51,7 +51,10 @@ struct TGeometriaCapa {
 TGeometriaCapa GeometriaDaCapa(TFormatoPagina formato, std::int32_t paginas, TPapel papel);
 
 // A capa inteira num canvas do tamanho de c: a frente é a capa do livro, o verso o resumo do livro e uma
-// amostra da primeira grelha, a lombada o título e a marca quando c.TextoNaLombada.
+// amostra da primeira grelha, a lombada o título e a assinatura quando c.TextoNaLombada. Com uma cor, o fundo
+// dela por baixo de tudo, o texto na tinta que se lê nela e, na frente, o painel do primeiro puzzle.
 void DesenharCapaImpressao(ICanvasPagina& canvas, const TGeometriaCapa& c, const TDadosLivro& livro);
+// O canto do verso reservado ao código de barras do ISBN (2 × 1,2 pol., a 0,25 pol. do corte e da lombada).
+TRectMm AreaDoCodigoDeBarras(const TGeometriaCapa& c);
 
 } // namespace zelta

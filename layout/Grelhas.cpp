@@ -1,6 +1,8 @@
 // Desenho das grelhas (por resolver e resolvidas), das listas de palavras e do rodapé.
 #include "layout/Grelhas.hpp"
 
+#include "layout/Paginas.hpp"
+
 #include "core/Texto.hpp"
 #include "print/Formato.hpp"
 
@@ -20,7 +22,7 @@ std::int32_t Teto(std::int32_t a, std::int32_t b) { return (a + b - 1) / b; }
 
 } // namespace
 
-void DesenharRodape(ICanvasPagina& canvas, const TGeometriaPagina& g, std::int32_t numero) {
+void DesenharRodape(ICanvasPagina& canvas, const TGeometriaPagina& g, std::int32_t numero, std::u16string_view marca) {
     if (numero <= 0) {
         return;
     }
@@ -30,7 +32,8 @@ void DesenharRodape(ICanvasPagina& canvas, const TGeometriaPagina& g, std::int32
     const auto dentro = g.NumeroAEsquerda ? TAlinhamento::alDireita : TAlinhamento::alEsquerda;
     const double xFora = g.NumeroAEsquerda ? g.Esquerda : g.Direita();
     const double xDentro = g.NumeroAEsquerda ? g.Direita() : g.Esquerda;
-    canvas.Texto(xDentro, g.YRodape, u"ZELTA | Orvalen", s, false, 128, dentro);
+    canvas.Texto(xDentro, g.YRodape, ComReticencias(canvas, marca, g.LarguraMancha * 0.7, s, false), s, false, 128,
+                 dentro);
     canvas.Texto(xFora, g.YRodape, Decimal(numero), s, false, 128, fora);
 }
 

@@ -24,8 +24,9 @@ struct TPlanoLista {
     friend bool operator==(const TPlanoLista&, const TPlanoLista&) = default;
 };
 
-// O rodapé; numa página da esquerda de um livro encadernado o número passa para o lado de fora.
-void DesenharRodape(ICanvasPagina& canvas, const TGeometriaPagina& g, std::int32_t numero);
+// O rodapé: a marca do lado de dentro e o número do de fora (numa página da esquerda de um livro encadernado o
+// número passa para a esquerda). A marca corta-se com «…» antes de chegar a meio da mancha.
+void DesenharRodape(ICanvasPagina& canvas, const TGeometriaPagina& g, std::int32_t numero, std::u16string_view marca);
 
 // Sem marcas, todas as letras a preto normal; com marcas, as marcadas a negrito e as outras a cinzento claro.
 void DesenharLetras(ICanvasPagina& canvas, std::int32_t lado, std::u16string_view grelha,

@@ -142,7 +142,6 @@ TSuperficie ReduzirImagem(cairo_surface_t* origem, int largura, int altura) {
     return reduzida;
 }
 
-
 TSuperficie ImagemSobreBranco(std::span<const std::uint8_t> png) {
     TLeituraPng leitura{png, 0};
     TSuperficie original(cairo_image_surface_create_from_png_stream(LerPng, &leitura));

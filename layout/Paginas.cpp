@@ -2,6 +2,8 @@
 #include "layout/Paginas.hpp"
 
 #include "core/Texto.hpp"
+#include "layout/Grelhas.hpp"
+#include "layout/Identidade.hpp"
 #include "print/Formato.hpp"
 
 #include <algorithm>
@@ -51,7 +53,8 @@ TCompositorLivro::TCompositorLivro(const TDadosLivro& ALivro)
     : FLivro(ALivro), FMaiorLado(MaiorLado(ALivro)),
       FPaginas(PlanoDePaginas(static_cast<std::int32_t>(ALivro.Puzzles.size()), ALivro.Impressao, FMaiorLado)),
       FMedianiz(MedianizDoLivro(ALivro.Impressao, static_cast<std::int32_t>(FPaginas.size()))),
-      FTemAcentos(TemAcentos(ALivro.Puzzles)), FTemSeparadores(TemSeparadores(ALivro.Puzzles)) {}
+      FTemAcentos(TemAcentos(ALivro.Puzzles)), FTemSeparadores(TemSeparadores(ALivro.Puzzles)),
+      FMarca(MarcaDoRodape(ALivro)) {}
 
 void TCompositorLivro::Compor(IDestinoPaginas& ADestino, std::size_t primeira, std::size_t fim) const {
     for (std::size_t j = primeira; j < std::min(fim, FPaginas.size()); ++j) {
@@ -86,23 +89,81 @@ void TCompositorLivro::DesenharCapa(ICanvasPagina& canvas, const TGeometriaPagin
     DesenharPaginaDaCapa(canvas, g, FLivro);
 }
 
-void DesenharPaginaDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro) {
+namespace {
+
+// A marca do programa e, por baixo, o título, como sempre.
+void MarcaDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro, int tinta) {
+    const double chao = MinimosNormais.Titulos;
+    TituloAjustado(canvas, g, YDoA4(g, 42), u"ORVALEN", g.Pt(24, chao), g.Pt(24, chao), 1, true, tinta);
+    TituloAjustado(canvas, g, YDoA4(g, 92), u"ZELTA", g.Pt(80, chao), g.Pt(24, chao), 4, true, tinta);
+    const auto titulo = Aparar(livro.Config.Titulo);
+    if (!titulo.empty()) {
+        DesenharTituloDaCapa(canvas, g, YDoA4(g, 150), titulo, tinta);
+    }
+}
+
+// O livro de um autor: o título em grande (ou "Sopa de Letras"), "Sopa de Letras" por baixo quando o título não o
+// diz, e o autor.
+void AutorDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro, int tinta) {
+    const double chao = MinimosNormais.Titulos;
+    const auto titulo = Aparar(livro.Config.Titulo);
+    double y = DesenharTituloDaCapa(canvas, g, YDoA4(g, 48), NomeDoLivro(livro), tinta, g.Pt(48, chao));
+    if (!titulo.empty() && !TituloDizSopaDeLetras(titulo)) {
+        const double s = g.Pt(22, chao);
+        y += g.Mm(4);
+        TituloAjustado(canvas, g, y, u"Sopa de Letras", s, s, 1, false, tinta);
+        y += canvas.AlturaTexto(s);
+    }
+    const double sa = g.Pt(18, chao);
+    TituloAjustado(canvas, g, y + g.Mm(8), livro.Autoria.Autor, sa, g.Pt(12, chao), 1, true, tinta);
+    if (!livro.Autoria.Editora.empty()) {
+        const double se = g.Pt(12, chao);
+        TituloAjustado(canvas, g, YDoA4(g, 262), livro.Autoria.Editora, se, se, 1, false, tinta);
+    }
+}
+
+// O painel da frente de uma capa de cor: o primeiro puzzle num quadro branco, com três palavras contornadas,
+// para a capa mostrar o que o livro é.
+void PainelDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TPuzzle& puzzle) {
+    if (puzzle.Lado <= 0) {
+        return;
+    }
+    const double topo = YDoA4(g, 112);
+    const double lado = std::min(g.LarguraMancha * 0.55, YDoA4(g, 192) - topo);
+    const double folga = g.Mm(3);
+    const double x0 = g.Centro() - lado / 2;
+    canvas.Rectangulo(x0 - folga, topo - folga, lado + 2 * folga, lado + 2 * folga, 0, -1, 255);
+    std::vector<TPalavraColocada> palavras = puzzle.Palavras;
+    // As mais compridas veem-se melhor; a ordem das que empatam é a do puzzle.
+    std::stable_sort(palavras.begin(), palavras.end(), [](const TPalavraColocada& a, const TPalavraColocada& b) {
+        return a.Palavra.size() > b.Palavra.size();
+    });
+    palavras.resize(std::min<std::size_t>(palavras.size(), 3));
+    DesenharGrelhaSolucao(canvas, puzzle.Lado, puzzle.Grelha, palavras, x0, topo, lado / puzzle.Lado);
+}
+
+} // namespace
+
+void DesenharPaginaDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro,
+                          const TEstiloCapa& estilo) {
     const auto& cfg = livro.Config;
     const auto n = static_cast<std::int32_t>(livro.Puzzles.size());
     const double chao = MinimosNormais.Titulos;
-    TituloAjustado(canvas, g, YDoA4(g, 42), u"ORVALEN", g.Pt(24, chao), g.Pt(24, chao), 1, true);
-    TituloAjustado(canvas, g, YDoA4(g, 92), u"ZELTA", g.Pt(80, chao), g.Pt(24, chao), 4, true);
-    const auto titulo = Aparar(cfg.Titulo);
-    if (!titulo.empty()) {
-        DesenharTituloDaCapa(canvas, g, YDoA4(g, 150), titulo);
+    if (livro.Autoria.DoAutor()) {
+        AutorDaCapa(canvas, g, livro, estilo.Tinta);
+    } else {
+        MarcaDaCapa(canvas, g, livro, estilo.Tinta);
+    }
+    if (estilo.Painel != nullptr) {
+        PainelDaCapa(canvas, g, *estilo.Painel);
     }
     const double s = g.Pt(16, chao);
     TituloAjustado(canvas, g, YDoA4(g, 202), n == 1 ? std::u16string(u"1 puzzle") : Decimal(n) + u" puzzles", s, s, 1,
-                   false);
-    TituloAjustado(canvas, g, YDoA4(g, 212), RotuloTamanho(cfg.Lado), s, s, 1, false);
+                   false, estilo.Tinta);
+    TituloAjustado(canvas, g, YDoA4(g, 212), RotuloTamanho(cfg.Lado), s, s, 1, false, estilo.Tinta);
     const auto grupo = GrupoDaCapa(cfg);
     if (!grupo.empty()) {
-        TituloAjustado(canvas, g, YDoA4(g, 222), grupo, s, s, 1, false);
+        TituloAjustado(canvas, g, YDoA4(g, 222), grupo, s, s, 1, false, estilo.Tinta);
     }
 }
 
@@ -116,7 +177,7 @@ void TCompositorLivro::DesenharVerso(ICanvasPagina& canvas, const TGeometriaPagi
         const std::size_t corte = RegrasDaPrimeiraPagina(canvas, g, todas);
         if (pagina.Primeiro == 0) {
             DesenharRegras(canvas, g, todas.first(corte), g.Topo);
-            DesenharRodape(canvas, g, pagina.Numero);
+            DesenharRodape(canvas, g, pagina.Numero, FMarca);
             return;
         }
         todas = todas.subspan(corte);
@@ -141,7 +202,7 @@ void TCompositorLivro::DesenharVerso(ICanvasPagina& canvas, const TGeometriaPagi
     // O selo guarda as proporções de 1280 × 450.
     const double ySelo = std::max(YDoA4(g, 235.5), fim + g.Mm(2));
     canvas.Imagem(g.Esquerda, ySelo, g.Mm(30), g.Mm(30) * 450 / 1280, SeloDaLicenca);
-    DesenharRodape(canvas, g, pagina.Numero);
+    DesenharRodape(canvas, g, pagina.Numero, FMarca);
 }
 
 void TCompositorLivro::DesenharSeparador(ICanvasPagina& canvas, const TGeometriaPagina& g,
@@ -189,7 +250,7 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     const auto palavras = OrdenarPalavras(pz.Palavras);
     const auto plano = PlanearLista(canvas, palavras, g.LarguraMancha, g.FundoMancha - y1, TamanhosDaLista(g));
     DesenharLista(canvas, palavras, plano, g.Esquerda, y1);
-    DesenharRodape(canvas, g, pagina.Numero);
+    DesenharRodape(canvas, g, pagina.Numero, FMarca);
 }
 
 void TCompositorLivro::DesenharSolucoes(ICanvasPagina& canvas, const TGeometriaPagina& g,
@@ -213,7 +274,7 @@ void TCompositorLivro::DesenharSolucoes(ICanvasPagina& canvas, const TGeometriaP
         DesenharGrelhaSolucao(canvas, lado, pz.Grelha, pz.Palavras, xs + (plano.LarguraBloco - lg) / 2, ys + g.Mm(8),
                               c);
     }
-    DesenharRodape(canvas, g, pagina.Numero);
+    DesenharRodape(canvas, g, pagina.Numero, FMarca);
 }
 
 TLinhaAjustada AjustarLinha(ICanvasPagina& canvas, std::u16string_view texto, double largura, double inicio,
@@ -257,22 +318,23 @@ std::u16string ComReticencias(ICanvasPagina& canvas, std::u16string_view texto, 
 }
 
 void TituloAjustado(ICanvasPagina& canvas, const TGeometriaPagina& g, double y, std::u16string_view texto,
-                    double inicio, double minimo, double passo, bool negrito) {
+                    double inicio, double minimo, double passo, bool negrito, int tinta) {
     const auto l = AjustarLinha(canvas, texto, g.LarguraMancha, inicio, minimo, passo, g.Minimos().Titulos, negrito);
-    canvas.Texto(g.Centro(), y, l.Texto, l.TamanhoPt, negrito, 0, TAlinhamento::alCentro);
+    canvas.Texto(g.Centro(), y, l.Texto, l.TamanhoPt, negrito, tinta, TAlinhamento::alCentro);
 }
 
-void DesenharTituloDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, double y, std::u16string_view titulo) {
+double DesenharTituloDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, double y, std::u16string_view titulo,
+                            int tinta, double inicioPt) {
     const double chao = MinimosNormais.Titulos;
     const double minimo = g.Pt(16, chao);
-    // Numa linha, de 34 pt até ao mínimo.
-    double s = g.Pt(34, chao);
+    // Numa linha, do tamanho de partida até ao mínimo.
+    double s = std::max(inicioPt, minimo);
     while (s > minimo && canvas.LarguraTexto(titulo, s, true) > g.LarguraMancha) {
         s = std::max(s - 2, minimo);
     }
     if (canvas.LarguraTexto(titulo, s, true) <= g.LarguraMancha) {
-        canvas.Texto(g.Centro(), y, titulo, s, true, 0, TAlinhamento::alCentro);
-        return;
+        canvas.Texto(g.Centro(), y, titulo, s, true, tinta, TAlinhamento::alCentro);
+        return y + canvas.AlturaTexto(s);
     }
     // Depois em duas linhas, a encolher até ao chão; a segunda acaba em «…» se nem assim cabe.
     std::vector<std::u16string> linhas;
@@ -298,8 +360,10 @@ void DesenharTituloDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, doub
     const double a = canvas.AlturaTexto(s);
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         canvas.Texto(g.Centro(), y + static_cast<double>(i) * a,
-                     ComReticencias(canvas, linhas[i], g.LarguraMancha, s, true), s, true, 0, TAlinhamento::alCentro);
+                     ComReticencias(canvas, linhas[i], g.LarguraMancha, s, true), s, true, tinta,
+                     TAlinhamento::alCentro);
     }
+    return y + static_cast<double>(linhas.size()) * a;
 }
 
 namespace {

@@ -53,6 +53,7 @@ private:
     double FMedianiz = 0;
     bool FTemAcentos = false;
     bool FTemSeparadores = false;
+    std::u16string FMarca; // o rodapé, à frente do número
 };
 
 // Uma linha de texto que tem de caber numa largura: o tamanho e o texto com que sai.
@@ -69,16 +70,27 @@ TLinhaAjustada AjustarLinha(ICanvasPagina& canvas, std::u16string_view texto, do
 std::u16string ComReticencias(ICanvasPagina& canvas, std::u16string_view texto, double largura, double tamanhoPt,
                               bool negrito);
 
-// Linha centrada na mancha de g que encolhe até caber ou chegar ao mínimo, depois até 8 pt e «…».
+// Linha centrada na mancha de g que encolhe até caber ou chegar ao mínimo, depois até 8 pt e «…»; tinta é o
+// cinzento do texto (255, branco, sobre uma capa escura).
 void TituloAjustado(ICanvasPagina& canvas, const TGeometriaPagina& g, double y, std::u16string_view texto,
-                    double inicio, double minimo, double passo, bool negrito);
+                    double inicio, double minimo, double passo, bool negrito, int tinta = 0);
 
-// A capa do livro (e a frente da capa para impressão): a marca, o título, os puzzles, o lado e o grupo,
-// centrados na mancha de g; as linhas seguem os Y do A4 à escala, a partir de g.Topo.
-void DesenharPaginaDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro);
+// Como se desenha a capa: o cinzento do texto e, só na frente de uma capa de cor, o puzzle do painel.
+struct TEstiloCapa {
+    int Tinta = 0;
+    const TPuzzle* Painel = nullptr;
+};
 
-// O título da capa: numa linha de 34 pt até 16 pt, depois em duas linhas até 8 pt, depois com «…».
-void DesenharTituloDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, double y, std::u16string_view titulo);
+// A capa do livro (e a frente da capa para impressão), centrada na mancha de g, com as linhas nos Y do A4 à
+// escala a partir de g.Topo: a marca e o título, ou num livro de autor o título, "Sopa de Letras" e o autor; e
+// depois os puzzles, o lado e o grupo.
+void DesenharPaginaDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro,
+                          const TEstiloCapa& estilo = {});
+
+// O título da capa: numa linha de inicioPt até 16 pt, depois em duas linhas até 8 pt, depois com «…». Devolve o Y
+// por baixo da última linha.
+double DesenharTituloDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, double y, std::u16string_view titulo,
+                            int tinta = 0, double inicioPt = 34);
 
 // As regras a partir de y; devolve o Y por baixo da última linha.
 double DesenharRegras(ICanvasPagina& canvas, const TGeometriaPagina& g, std::span<const TLinhaRegras> linhas, double y);

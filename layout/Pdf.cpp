@@ -7,6 +7,7 @@
 #include "core/Fios.hpp"
 #include "core/Texto.hpp"
 #include "layout/CanvasCairo.hpp"
+#include "layout/Identidade.hpp"
 #include "layout/Paginas.hpp"
 #include "pdf/DocumentoPdf.hpp"
 #include "print/Formato.hpp"
@@ -66,15 +67,15 @@ std::size_t PontoDeDivisao(const std::vector<TDescPagina>& paginas) {
     return j;
 }
 
-// Um documento do livro: páginas deste tamanho, o título do livro (ZELTA sem ele) e o assunto. Cria-se no fio
+// Um documento do livro: páginas deste tamanho, o título e o autor de quem assina o livro, e o assunto. Cria-se no fio
 // de quem chama: o cairo lê o fuso horário ao criar um documento, e a glibc guarda essa leitura com um trinco
 // que o ThreadSanitizer não vê.
 std::unique_ptr<TDocumentoPdf> DocumentoDoLivro(double larguraMm, double alturaMm, const TDadosLivro& livro,
                                                 std::u16string_view assunto) {
     auto pdf = std::make_unique<TDocumentoPdf>(MilimetrosParaPt(larguraMm), MilimetrosParaPt(alturaMm));
-    pdf->DefinirInfo(u"ZELTA", u"Orvalen");
-    const auto titulo = Aparar(livro.Config.Titulo);
-    pdf->DefinirMetadados(titulo.empty() ? std::u16string(u"ZELTA") : std::u16string(titulo), assunto);
+    const std::u16string titulo = TituloDoPdf(livro);
+    pdf->DefinirInfo(livro.Autoria.DoAutor() ? titulo : std::u16string(u"ZELTA"), AutorDoPdf(livro));
+    pdf->DefinirMetadados(titulo, assunto);
     return pdf;
 }
 

@@ -10,16 +10,16 @@ namespace zelta {
 namespace {
 
 constexpr TNomeDeOpcao Licencas[] = {
-    {u"todos-os-direitos", u"Todos os direitos reservados"},
-    {u"cc-by", u"Creative Commons BY"},
-    {u"cc-by-sa", u"Creative Commons BY-SA"},
-    {u"cc-by-nc", u"Creative Commons BY-NC"},
-    {u"cc-by-nc-nd", u"Creative Commons BY-NC-ND"},
+    {"todos-os-direitos", u"Todos os direitos reservados"},
+    {"cc-by", u"Creative Commons BY"},
+    {"cc-by-sa", u"Creative Commons BY-SA"},
+    {"cc-by-nc", u"Creative Commons BY-NC"},
+    {"cc-by-nc-nd", u"Creative Commons BY-NC-ND"},
 };
 
 constexpr TNomeDeOpcao Cores[] = {
-    {u"branco", u"Branco"}, {u"azul", u"Azul"},       {u"verde", u"Verde"},     {u"vermelho", u"Vermelho"},
-    {u"roxo", u"Roxo"},     {u"amarelo", u"Amarelo"}, {u"laranja", u"Laranja"}, {u"celeste", u"Celeste"},
+    {"branco", u"Branco"}, {"azul", u"Azul"},       {"verde", u"Verde"},     {"vermelho", u"Vermelho"},
+    {"roxo", u"Roxo"},     {"amarelo", u"Amarelo"}, {"laranja", u"Laranja"}, {"celeste", u"Celeste"},
 };
 
 constexpr TCorRgb Rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }

@@ -43,7 +43,7 @@ inline constexpr std::size_t MaximoDaSinopse = 600;
 
 // Um nome de opção (o da linha de comando e do JSON) para cada valor, pela ordem do enum.
 struct TNomeDeOpcao {
-    const char16_t* Opcao;  // cc-by-sa, azul…
+    std::string_view Opcao; // cc-by-sa, azul…
     const char16_t* Rotulo; // como a janela o mostra
 };
 std::span<const TNomeDeOpcao> NomesDasLicencas();

@@ -38,6 +38,18 @@ constexpr std::array<std::pair<TFormatoPagina, std::string_view>, 5> NomesDosFor
     {TFormatoPagina::fp6x9, "6x9"},
 }};
 
+// Os nomes das licenças e das cores, os mesmos da linha de comando.
+template <typename T, std::size_t N>
+std::array<std::pair<T, std::string_view>, N> NomesDe(std::span<const TNomeDeOpcao> nomes) {
+    std::array<std::pair<T, std::string_view>, N> r{};
+    for (std::size_t i = 0; i < N && i < nomes.size(); ++i) {
+        r[i] = {static_cast<T>(i), nomes[i].Opcao};
+    }
+    return r;
+}
+const auto NomesDasLicencasJson = NomesDe<TLicenca, 5>(NomesDasLicencas());
+const auto NomesDasCoresJson = NomesDe<TCorCapa, 8>(NomesDasCores());
+
 template <typename T, std::size_t N>
 std::string NomeDe(const std::array<std::pair<T, std::string_view>, N>& nomes, T valor) {
     for (const auto& [v, nome] : nomes) {
@@ -46,6 +58,16 @@ std::string NomeDe(const std::array<std::pair<T, std::string_view>, N>& nomes, T
         }
     }
     return std::string(nomes.front().second);
+}
+
+TJson AutoriaEmJson(const TAutoria& a) {
+    return {{"autor", ParaUtf8(a.Autor)},
+            {"editora", ParaUtf8(a.Editora)},
+            {"isbn", ParaUtf8(a.Isbn)},
+            {"licenca", NomeDe(NomesDasLicencasJson, a.Licenca)},
+            {"ano", a.Ano},
+            {"sinopse", ParaUtf8(a.Sinopse)},
+            {"cor", NomeDe(NomesDasCoresJson, a.Cor)}};
 }
 
 TJson PuzzleEmJson(std::size_t numero, const TPuzzle& p) {
@@ -351,6 +373,23 @@ void LerFalhas(const TLido& raiz, const TLido& opcoes, TLivroLido& r) {
     }
 }
 
+// A autoria que o livro gravou; a verificação do livro confere-a depois como a de um livro novo.
+TAutoria LerAutoria(const TLido& autoria, const TLugar& noLivro) {
+    if (!autoria.is_object()) {
+        TipoErrado(noLivro, "autoria", u"um objeto");
+    }
+    const TLugar naAutoria{0, 0, "autoria."};
+    TAutoria a;
+    a.Autor = Texto(autoria, "autor", naAutoria);
+    a.Editora = Texto(autoria, "editora", naAutoria);
+    a.Isbn = Texto(autoria, "isbn", naAutoria);
+    a.Licenca = Escolha(autoria, "licenca", naAutoria, NomesDasLicencasJson);
+    a.Ano = Inteiro<std::int32_t>(autoria, "ano", naAutoria);
+    a.Sinopse = Texto(autoria, "sinopse", naAutoria);
+    a.Cor = Escolha(autoria, "cor", naAutoria, NomesDasCoresJson);
+    return a;
+}
+
 TLivroLido LerLivro(const TLido& raiz) {
     if (!raiz.is_object()) {
         throw EZelta(u"O livro devia ser um objeto JSON.");
@@ -381,6 +420,9 @@ TLivroLido LerLivro(const TLido& raiz) {
     r.Livro.Impressao.Encadernar = Booleano(opcoes, "encadernar", nasOpcoes);
     r.Livro.Impressao.LetraGrande = Booleano(opcoes, "letraGrande", nasOpcoes);
     c.Semente = Inteiro<std::uint32_t>(raiz, "semente", noLivro);
+    if (raiz.contains("autoria")) {
+        r.Livro.Autoria = LerAutoria(raiz["autoria"], noLivro);
+    }
     const TLido& puzzles = Lista(raiz, "puzzles", noLivro);
     r.Livro.Puzzles.reserve(std::min<std::size_t>(puzzles.size(), MaximoDePuzzles + 1));
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
@@ -412,6 +454,10 @@ std::string LivroEmJson(const TDadosLivro& livro, std::u16string_view entrada, c
                    {"encadernar", livro.Impressao.Encadernar},
                    {"letraGrande", livro.Impressao.LetraGrande}};
     j["semente"] = config.Semente;
+    // Só um livro que a tem: os livros de sempre gravam-se como sempre.
+    if (livro.Autoria != TAutoria{}) {
+        j["autoria"] = AutoriaEmJson(livro.Autoria);
+    }
     TJson lista = TJson::array();
     for (std::size_t i = 0; i < livro.Puzzles.size(); ++i) {
         lista.push_back(PuzzleEmJson(i + 1, livro.Puzzles[i]));

@@ -105,9 +105,9 @@ TEST(Grelhas, CabecalhoDoPuzzleNaMesmaLinhaMedia) {
 
 TEST(Grelhas, Rodape) {
     TCanvasGravador c;
-    DesenharRodape(c, PaginaA4, 0);
+    DesenharRodape(c, PaginaA4, 0, u"ZELTA | Orvalen");
     EXPECT_TRUE(c.Chamadas.empty());
-    DesenharRodape(c, PaginaA4, 7);
+    DesenharRodape(c, PaginaA4, 7, u"ZELTA | Orvalen");
     ASSERT_EQ(c.Chamadas.size(), 2U);
     const auto& esq = c.Chamadas[0];
     const auto& dir = c.Chamadas[1];
