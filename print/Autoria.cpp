@@ -17,6 +17,17 @@ constexpr TNomeDeOpcao Licencas[] = {
     {"cc-by-nc-nd", u"Creative Commons BY-NC-ND"},
 };
 
+// Os nomes da tradução oficial das licenças 4.0 para português, a de Portugal, que também diz CompartilhaIgual.
+// A frase da CC BY-NC-ND é a que os livros sempre trouxeram no verso; as outras seguem-na.
+constexpr TTextoDaLicenca TextosDasLicencas[] = {
+    {u"", u"Todos os direitos reservados."},
+    {u"CC_BY", u"Licença Creative Commons Atribuição 4.0 Internacional."},
+    {u"CC_BY_SA", u"Licença Creative Commons Atribuição-CompartilhaIgual 4.0 Internacional."},
+    {u"CC_BY_NC", u"Licença Creative Commons Atribuição-NãoComercial 4.0 Internacional."},
+    {u"CC_BY_NC_ND", u"Licença Creative Commons Atribuição-NãoComercial-SemDerivações 4.0 Internacional."},
+};
+static_assert(std::size(TextosDasLicencas) == std::size(Licencas));
+
 constexpr TNomeDeOpcao Cores[] = {
     {"branco", u"Branco"}, {"azul", u"Azul"},       {"verde", u"Verde"},     {"vermelho", u"Vermelho"},
     {"roxo", u"Roxo"},     {"amarelo", u"Amarelo"}, {"laranja", u"Laranja"}, {"celeste", u"Celeste"},
@@ -48,6 +59,11 @@ double Luminancia(const TCorRgb& c) {
 
 std::span<const TNomeDeOpcao> NomesDasLicencas() { return Licencas; }
 std::span<const TNomeDeOpcao> NomesDasCores() { return Cores; }
+
+TTextoDaLicenca TextoDaLicenca(TLicenca licenca) {
+    const auto i = static_cast<std::size_t>(licenca);
+    return i < std::size(TextosDasLicencas) ? TextosDasLicencas[i] : TextosDasLicencas[0];
+}
 
 TCoresDaCapa CoresDaCapa(TCorCapa cor) {
     const auto i = static_cast<std::size_t>(cor);

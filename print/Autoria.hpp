@@ -49,6 +49,13 @@ struct TNomeDeOpcao {
 std::span<const TNomeDeOpcao> NomesDasLicencas();
 std::span<const TNomeDeOpcao> NomesDasCores();
 
+// O que o livro imprime de uma licença: o selo e a frase, com os nomes oficiais das licenças 4.0 em português.
+struct TTextoDaLicenca {
+    std::u16string_view Selo;  // o nome do recurso embutido (CC_BY…); vazio em todos os direitos reservados
+    std::u16string_view Frase; // uma frase, com ponto final
+};
+TTextoDaLicenca TextoDaLicenca(TLicenca licenca);
+
 // Uma cor em RGB de 0 a 1, e a do texto que se lê sobre ela (branco ou preto, com contraste de pelo menos 7:1).
 struct TCorRgb {
     double R = 1, G = 1, B = 1;

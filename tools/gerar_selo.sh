@@ -1,17 +1,27 @@
 #!/bin/sh
-# Gera data/CC_BY_NC_ND.png: o selo Creative Commons BY-NC-ND, 1280 × 450, PNG RGBA de 8 bits.
+# Gera os selos Creative Commons das licenças que o livro pode levar: data/CC_BY.png, data/CC_BY_SA.png,
+# data/CC_BY_NC.png e data/CC_BY_NC_ND.png, cada um 1280 × 450, PNG RGBA de 8 bits.
 #
-# Uso: tools/gerar_selo.sh [saída]   (por omissão data/CC_BY_NC_ND.png)
+# Uso: tools/gerar_selo.sh [licença...]   (BY, BY_SA, BY_NC, BY_NC_ND; por omissão as quatro)
+#      PASTA=/outra/pasta tools/gerar_selo.sh   (por omissão a pasta data/)
 #
 # O desenho é o oficial, do pacote npm @creativecommons/vocabulary (licença MIT), que o npm vai
-# buscar ao registo; a versão fica fixa para o PNG sair sempre igual (VERSAO=... para outra).
+# buscar ao registo; a versão fica fixa para os PNG saírem sempre iguais (VERSAO=... para outra).
 # Precisa de npm, tar, file e rsvg-convert (pacote Debian librsvg2-bin).
 set -eu
 
 VERSAO="${VERSAO:-2020.11.3}"
-SVG="package/assets/license_badges/big/by_nc_nd.svg"
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
-SAIDA="$(realpath -m "${1:-$RAIZ/data/CC_BY_NC_ND.png}")"
+PASTA="$(realpath -m "${PASTA:-$RAIZ/data}")"
+[ $# -gt 0 ] || set -- BY BY_SA BY_NC BY_NC_ND
+
+# O nome do desenho no pacote: by_nc_nd.svg para BY_NC_ND. Só as quatro licenças do livro.
+for licenca in "$@"; do
+    case "$licenca" in
+        BY | BY_SA | BY_NC | BY_NC_ND) ;;
+        *) echo "Licença desconhecida: $licenca (BY, BY_SA, BY_NC ou BY_NC_ND)." >&2; exit 1 ;;
+    esac
+done
 
 for programa in npm tar rsvg-convert file; do
     command -v "$programa" >/dev/null || { echo "Falta o programa $programa." >&2; exit 1; }
@@ -21,15 +31,20 @@ TEMP="$(mktemp -d)"
 trap 'rm -rf "$TEMP"' EXIT
 
 pacote="$(cd "$TEMP" && npm pack --silent "@creativecommons/vocabulary@$VERSAO")"
-tar -xzf "$TEMP/$pacote" -C "$TEMP" "$SVG"
+tar -xzf "$TEMP/$pacote" -C "$TEMP" package/assets/license_badges/big
+mkdir -p "$PASTA"
 
-# O desenho tem 120 × 42; 1280 × 450 estica-o 0,4 % na vertical, o que não se vê, e enche a
-# imagem toda sem margens transparentes.
-rsvg-convert --width 1280 --height 450 --format png --output "$SAIDA" "$TEMP/$SVG"
+for licenca in "$@"; do
+    svg="$TEMP/package/assets/license_badges/big/$(echo "$licenca" | tr 'A-Z' 'a-z').svg"
+    saida="$PASTA/CC_$licenca.png"
+    # Os desenhos têm 120 × 42; 1280 × 450 estica-os 0,4 % na vertical, o que não se vê, e enche a
+    # imagem toda sem margens transparentes.
+    rsvg-convert --width 1280 --height 450 --format png --output "$saida" "$svg"
 
-# Confirma o que o programa espera do recurso antes de dar a imagem por boa.
-descricao="$(file -b "$SAIDA")"
-case "$descricao" in
-    "PNG image data, 1280 x 450, 8-bit/color RGBA"*) echo "$SAIDA: $descricao" ;;
-    *) echo "Imagem inesperada: $descricao" >&2; exit 1 ;;
-esac
+    # Confirma o que o programa espera do recurso antes de dar a imagem por boa.
+    descricao="$(file -b "$saida")"
+    case "$descricao" in
+        "PNG image data, 1280 x 450, 8-bit/color RGBA"*) echo "$saida: $descricao" ;;
+        *) echo "Imagem inesperada: $descricao" >&2; exit 1 ;;
+    esac
+done
