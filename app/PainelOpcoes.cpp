@@ -8,6 +8,7 @@
 #include "book/Opcoes.hpp"
 #include "book/Producao.hpp"
 #include "core/Texto.hpp"
+#include "print/Isbn.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -349,7 +350,9 @@ TAutoria TPainelOpcoes::LerAutoria() const {
     TAutoria a;
     a.Autor = texto(EditAutor->text());
     a.Editora = texto(EditEditora->text());
-    a.Isbn = texto(EditIsbn->text());
+    // Escrito com hífenes, guarda-se com os 13 algarismos; errado, fica como está para a frase dizer porquê.
+    const TIsbnLido isbn = LerIsbn(U16(EditIsbn->text()));
+    a.Isbn = isbn.Motivo.empty() ? isbn.Isbn : texto(EditIsbn->text());
     a.Licenca = static_cast<TLicenca>(std::max(0, ComboBoxLicenca->currentIndex()));
     a.Sinopse = texto(EditSinopse->toPlainText());
     a.Cor = static_cast<TCorCapa>(std::max(0, ComboBoxCor->currentIndex()));

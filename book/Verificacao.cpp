@@ -6,6 +6,7 @@
 #include "core/Fios.hpp"
 #include "core/Texto.hpp"
 #include "generation/Verificador.hpp"
+#include "print/Isbn.hpp"
 #include "themes/LeituraTema.hpp"
 
 #include <algorithm>
@@ -251,6 +252,15 @@ std::optional<std::u16string> FaltaNaAutoria(const TAutoria& autoria) {
             return u"A editora, o ISBN, a licença, a sinopse e o ano são de um livro de autor: indique também o autor.";
         }
         return std::nullopt;
+    }
+    if (!autoria.Isbn.empty()) {
+        const TIsbnLido isbn = LerIsbn(autoria.Isbn);
+        if (!isbn.Motivo.empty()) {
+            return isbn.Motivo;
+        }
+        if (isbn.Isbn != autoria.Isbn) {
+            return u"O ISBN guarda-se só com os 13 algarismos, sem hífenes nem espaços.";
+        }
     }
     if (autoria.Ano < 1 || autoria.Ano > 9999) {
         return u"O ano dos direitos é " + Decimal(autoria.Ano) + u"; tem de estar entre 1 e 9999.";

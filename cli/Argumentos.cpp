@@ -6,6 +6,7 @@
 #include "book/Opcoes.hpp"
 #include "core/Texto.hpp"
 #include "print/Formato.hpp"
+#include "print/Isbn.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -87,6 +88,7 @@ std::string NomeDaOpcao(const std::string& mensagem) {
 struct TBrutos {
     std::string Tamanho, Direcoes, MinLetras, MaxLetras, Palavras, Puzzles, Livro, Titulo, Semente;
     std::string Saida, Json, Temas, Importar, Formato, Reimprimir, Capa, Papel;
+    std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
 };
 
@@ -94,7 +96,8 @@ struct TBrutos {
 constexpr const char* OpcoesDoLivro[] = {"--tamanho",      "--direcoes", "--min-letras", "--max-letras", "--palavras",
                                          "--puzzles",      "--livro",    "--titulo",     "--acentos",    "--semente",
                                          "--saida",        "--json",     "--estrito",    "--formato",    "--encadernar",
-                                         "--letra-grande", "--capa",     "--papel"};
+                                         "--letra-grande", "--capa",     "--papel",      "--autor",      "--editora",
+                                         "--isbn",         "--licenca",  "--ano",        "--sinopse",    "--cor"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
 constexpr const char* OpcoesDeUmLivroNovo[] = {"--tamanho",  "--direcoes", "--min-letras", "--max-letras",
                                                "--palavras", "--puzzles",  "--livro",      "--acentos",
@@ -134,6 +137,20 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     opcao("--capa", b.Capa, "FICHEIRO.pdf",
           "Grava também a capa para impressão (verso, lombada e frente, com sangria).");
     opcao("--papel", b.Papel, "PAPEL", "O papel do miolo, que dá a largura da lombada: branco ou creme (branco).");
+    opcao("--autor", b.Autor, "TEXTO",
+          "O livro passa a ser do autor (até " + n(MaximoDoAutor) +
+              " caracteres): a capa, o rodapé, os direitos e o "
+              "PDF levam o seu nome, e o do programa não aparece.");
+    opcao("--editora", b.Editora, "TEXTO", "Com --autor: a editora, na capa e nos direitos.");
+    opcao("--isbn", b.Isbn, "ISBN", "Com --autor: o ISBN-13, nos direitos e em código de barras na capa.");
+    opcao("--licenca", b.Licenca, "NOME",
+          "Com --autor: todos-os-direitos, cc-by, cc-by-sa, cc-by-nc ou cc-by-nc-nd (todos-os-direitos).");
+    opcao("--ano", b.Ano, "N", "Com --autor: o ano dos direitos (o corrente).");
+    opcao("--sinopse", b.Sinopse, "TEXTO",
+          "Com --autor: o texto do verso da capa para impressão, até " + n(MaximoDaSinopse) + " caracteres.");
+    opcao("--cor", b.Cor, "NOME",
+          "A cor de fundo da capa para impressão, com o primeiro puzzle na frente: branco, azul, verde, vermelho, "
+          "roxo, amarelo, laranja ou celeste (branco).");
     opcao("--semente", b.Semente, "N", "Semente do livro; por omissão, uma nova.");
     opcao("--saida", b.Saida, "FICHEIRO.pdf", "O PDF a gravar (nome por omissão na pasta atual).");
     opcao("--json", b.Json, "FICHEIRO", "Grava também o livro em JSON.");
@@ -178,6 +195,50 @@ bool Separar(CLI::App& app, const std::vector<std::string>& args, TArgumentos& r
         throw EArgumentos(m, EstadoLinhaDeComando);
     }
     return true;
+}
+
+// O valor de uma lista de nomes (licença, cor), sem distinguir maiúsculas; a frase diz quais há.
+template <typename T> T LerNome(const std::string& dado, std::span<const TNomeDeOpcao> nomes, const char* oQue) {
+    const std::u16string escrito = DeUtf8(SemEspacos(dado));
+    std::string lista;
+    for (std::size_t i = 0; i < nomes.size(); ++i) {
+        if (IguaisSemCaixaAscii(escrito, DeUtf8(nomes[i].Opcao))) {
+            return static_cast<T>(i);
+        }
+        lista += (i == 0 ? "" : i + 1 == nomes.size() ? " ou " : ", ") + std::string(nomes[i].Opcao);
+    }
+    throw EArgumentos(std::string(oQue) + " é " + lista + ", não «" + dado + "».", EstadoLinhaDeComando);
+}
+
+// A autoria: os textos como os campos da janela os guardam, o ISBN conferido.
+void LerAutoria(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
+    const auto dada = [&app](const char* nome) { return app.count(nome) > 0; };
+    TAutoriaPedida& a = r.Autoria;
+    const std::pair<const char*, std::pair<const std::string*, std::optional<std::u16string>*>> textos[] = {
+        {"--autor", {&b.Autor, &a.Autor}},
+        {"--editora", {&b.Editora, &a.Editora}},
+        {"--sinopse", {&b.Sinopse, &a.Sinopse}}};
+    for (const auto& [nome, campo] : textos) {
+        if (dada(nome)) {
+            *campo.second = TituloDoLivro(DeUtf8(*campo.first));
+        }
+    }
+    if (dada("--isbn")) {
+        const TIsbnLido isbn = LerIsbn(DeUtf8(b.Isbn));
+        if (!isbn.Motivo.empty()) {
+            throw EArgumentos(ParaUtf8(isbn.Motivo), EstadoOpcoes);
+        }
+        a.Isbn = isbn.Isbn;
+    }
+    if (dada("--licenca")) {
+        a.Licenca = LerNome<TLicenca>(b.Licenca, NomesDasLicencas(), "A licença");
+    }
+    if (dada("--cor")) {
+        a.Cor = LerNome<TCorCapa>(b.Cor, NomesDasCores(), "A cor");
+    }
+    if (dada("--ano")) {
+        a.Ano = LerNumero(b.Ano, "Indique o ano");
+    }
 }
 
 // As opções do livro (as dele e as de impressão), cada uma só quando foi dada.
@@ -237,6 +298,7 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
             throw EArgumentos("A semente tem de ser um número inteiro de 0 a 4294967295.", EstadoLinhaDeComando);
         }
     }
+    LerAutoria(app, b, r);
     r.TemOpcoesDoLivro = std::any_of(std::begin(OpcoesDoLivro), std::end(OpcoesDoLivro), dada);
 }
 
@@ -264,7 +326,8 @@ void RecusarJuntas(const CLI::App& app, const TArgumentos& r) {
     if (r.Reimprimir &&
         (r.Listar || std::any_of(std::begin(OpcoesDeUmLivroNovo), std::end(OpcoesDeUmLivroNovo), dada))) {
         throw EArgumentos("--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, "
-                          "--letra-grande, --titulo, --saida, --json, --capa, --papel e --temas.",
+                          "--letra-grande, --titulo, --autor, --editora, --isbn, --licenca, --ano, --sinopse, "
+                          "--cor, --saida, --json, --capa, --papel e --temas.",
                           EstadoLinhaDeComando);
     }
     if (r.Substituir && !r.Importar) {
@@ -282,6 +345,17 @@ void RecusarJuntas(const CLI::App& app, const TArgumentos& r) {
 }
 
 } // namespace
+
+TAutoria TAutoriaPedida::Sobre(TAutoria autoria) const {
+    autoria.Autor = Autor.value_or(autoria.Autor);
+    autoria.Editora = Editora.value_or(autoria.Editora);
+    autoria.Isbn = Isbn.value_or(autoria.Isbn);
+    autoria.Licenca = Licenca.value_or(autoria.Licenca);
+    autoria.Ano = Ano.value_or(autoria.Ano);
+    autoria.Sinopse = Sinopse.value_or(autoria.Sinopse);
+    autoria.Cor = Cor.value_or(autoria.Cor);
+    return autoria;
+}
 
 TArgumentos LerArgumentos(const std::vector<std::string>& args) {
     CLI::App app{"Faz um livro de Sopa de Letras em PDF, sem janela, pelo mesmo caminho do botão «Gerar».",

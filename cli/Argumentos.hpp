@@ -3,6 +3,7 @@
 
 #include "generation/Puzzle.hpp"
 #include "layout/Capa.hpp"
+#include "print/Autoria.hpp"
 #include "print/Formato.hpp"
 
 #include <cstdint>
@@ -26,6 +27,21 @@ private:
     int FEstado;
 };
 
+// A autoria pedida na linha de comando: cada campo só quando foi dado, para se pôr por cima da de um livro
+// gravado (uma reimpressão com outro autor é outra edição) ou da de um livro novo, que não tem nenhuma.
+struct TAutoriaPedida {
+    std::optional<std::u16string> Autor;
+    std::optional<std::u16string> Editora;
+    std::optional<std::u16string> Isbn;
+    std::optional<TLicenca> Licenca;
+    std::optional<std::int32_t> Ano;
+    std::optional<std::u16string> Sinopse;
+    std::optional<TCorCapa> Cor;
+
+    bool Dada() const { return Autor || Editora || Isbn || Licenca || Ano || Sinopse || Cor; }
+    TAutoria Sobre(TAutoria autoria) const;
+};
+
 // Cada opção do livro fica vazia quando não foi dada: o valor por omissão depende do livro escolhido.
 struct TArgumentos {
     bool Ajuda = false;
@@ -45,6 +61,7 @@ struct TArgumentos {
     std::optional<std::filesystem::path> Json;
     bool Estrito = false;
     TOpcoesImpressao Impressao;
+    TAutoriaPedida Autoria;
     std::optional<std::filesystem::path> Capa;
     TPapel Papel = TPapel::ppBranco;
 

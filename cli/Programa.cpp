@@ -244,7 +244,7 @@ int FazerLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmbiente& amb) 
     passos.Gravar = [&](const std::filesystem::path&, const TDadosLivro& livro, const TRelatorioLivro& relatorio) {
         return GravarLivro(ficheiros, amb, livro, relatorio);
     };
-    const TResultadoLivro r = ProduzirLivro(config, catalogo, passos, a.Impressao);
+    const TResultadoLivro r = ProduzirLivro(config, catalogo, passos, a.Impressao, a.Autoria.Sobre({}));
     barra.Limpar();
     return Relatar(r, a, amb);
 }
@@ -272,6 +272,9 @@ int Reimprimir(const TArgumentos& a, const std::filesystem::path& pasta, const T
     }
     if (a.ImpressaoDada) {
         pedido.Impressao = a.Impressao;
+    }
+    if (a.Autoria.Dada()) {
+        pedido.Autoria = a.Autoria.Sobre(lido.Livro.Autoria);
     }
     TFicheirosDoLivro ficheiros;
     TPassosLivro passos;

@@ -4,6 +4,7 @@
 #include "layout/Capa.hpp"
 
 #include "core/Texto.hpp"
+#include "layout/CodigoBarras.hpp"
 #include "layout/Grelhas.hpp"
 #include "layout/Identidade.hpp"
 #include "layout/Paginas.hpp"
@@ -188,6 +189,10 @@ void DesenharCapaImpressao(ICanvasPagina& canvas, const TGeometriaCapa& c, const
     DesenharVerso(canvas, PaginaNaParte(livro, c.Verso), c, livro, tinta);
     if (c.TextoNaLombada) {
         DesenharLombada(canvas, c, livro, tinta);
+    }
+    if (livro.Autoria.DoAutor() && !livro.Autoria.Isbn.empty()) {
+        const TRectMm area = AreaDoCodigoDeBarras(c);
+        DesenharCodigoDeBarras(canvas, area.X, area.Y, area.Largura, area.Altura, livro.Autoria.Isbn);
     }
     const TEstiloCapa estilo{tinta, deCor && !livro.Puzzles.empty() ? &livro.Puzzles.front() : nullptr};
     DesenharPaginaDaCapa(canvas, PaginaNaParte(livro, c.Frente), livro, estilo);

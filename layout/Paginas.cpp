@@ -107,7 +107,7 @@ void MarcaDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosL
 void AutorDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro, int tinta) {
     const double chao = MinimosNormais.Titulos;
     const auto titulo = Aparar(livro.Config.Titulo);
-    double y = DesenharTituloDaCapa(canvas, g, YDoA4(g, 48), NomeDoLivro(livro), tinta, g.Pt(48, chao));
+    double y = DesenharTituloDaCapa(canvas, g, YDoA4(g, 48), NomeDoLivro(livro), tinta, 48);
     if (!titulo.empty() && !TituloDizSopaDeLetras(titulo)) {
         const double s = g.Pt(22, chao);
         y += g.Mm(4);
@@ -140,6 +140,52 @@ void PainelDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TPuzzl
     });
     palavras.resize(std::min<std::size_t>(palavras.size(), 3));
     DesenharGrelhaSolucao(canvas, puzzle.Lado, puzzle.Grelha, palavras, x0, topo, lado / puzzle.Lado);
+}
+
+// Linhas quebradas na largura da mancha, a partir de y, com o passo de 1,3 linhas; devolve o Y da última linha
+// e o fundo dela.
+std::pair<double, double> LinhasQuebradas(ICanvasPagina& canvas, const TGeometriaPagina& g, double y,
+                                          std::u16string_view texto, double s) {
+    double fim = y;
+    for (const auto& l : QuebrarTexto(canvas, texto, g.LarguraMancha, s, false)) {
+        canvas.Texto(g.Esquerda, y, l, s, false, 0, TAlinhamento::alEsquerda);
+        fim = y + canvas.AlturaTexto(s);
+        y += PtParaMm(s) * 1.3;
+    }
+    return {y, fim};
+}
+
+// O selo de uma licença, que guarda as proporções de 1280 × 450, logo abaixo do texto dela.
+void Selo(ICanvasPagina& canvas, const TGeometriaPagina& g, double fimDoTexto, std::u16string_view selo) {
+    const double ySelo = std::max(YDoA4(g, 235.5), fimDoTexto + g.Mm(2));
+    canvas.Imagem(g.Esquerda, ySelo, g.Mm(30), g.Mm(30) * 450 / 1280, selo);
+}
+
+// O fundo do verso: a marca, o © e a licença do programa; num livro de autor, o nome do livro, o © do autor, a
+// editora e o ISBN, e a licença que ele escolheu, com o selo quando é Creative Commons.
+void DesenharDireitos(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro) {
+    const double chao = MinimosNormais.Texto;
+    const double sl = g.Pt(12, chao);
+    if (!livro.Autoria.DoAutor()) {
+        canvas.Texto(g.Esquerda, YDoA4(g, 205), u"ZELTA", g.Pt(14, chao), true, 0, TAlinhamento::alEsquerda);
+        canvas.Texto(g.Esquerda, YDoA4(g, 214), u"© Orvalen. Alguns direitos reservados.", g.Pt(11, chao), false, 0,
+                     TAlinhamento::alEsquerda);
+        // A licença parte-se em linhas quando a mancha é estreita; o selo desce com ela.
+        const TTextoDaLicenca licenca = TextoDaLicenca(TLicenca::lcCcByNcNd);
+        Selo(canvas, g, LinhasQuebradas(canvas, g, YDoA4(g, 228), licenca.Frase, sl).second, SeloDaLicenca);
+        return;
+    }
+    const double sn = g.Pt(14, chao);
+    canvas.Texto(g.Esquerda, YDoA4(g, 205), ComReticencias(canvas, NomeDoLivro(livro), g.LarguraMancha, sn, true), sn,
+                 true, 0, TAlinhamento::alEsquerda);
+    double y = YDoA4(g, 214);
+    for (const auto& linha : LinhasDosDireitos(livro.Autoria)) {
+        y = LinhasQuebradas(canvas, g, y, linha, g.Pt(11, chao)).first;
+    }
+    const TTextoDaLicenca licenca = TextoDaLicenca(livro.Autoria.Licenca);
+    if (!licenca.Selo.empty()) {
+        Selo(canvas, g, LinhasQuebradas(canvas, g, y + g.Mm(2), licenca.Frase, sl).second, licenca.Selo);
+    }
 }
 
 } // namespace
@@ -184,24 +230,7 @@ void TCompositorLivro::DesenharVerso(ICanvasPagina& canvas, const TGeometriaPagi
     }
     // O bloco dos direitos tem posições fixas: o Y devolvido pelas regras não conta.
     DesenharRegras(canvas, g, todas, g.Topo);
-    const double chao = MinimosNormais.Texto;
-    canvas.Texto(g.Esquerda, YDoA4(g, 205), u"ZELTA", g.Pt(14, chao), true, 0, TAlinhamento::alEsquerda);
-    canvas.Texto(g.Esquerda, YDoA4(g, 214), u"© Orvalen. Alguns direitos reservados.", g.Pt(11, chao), false, 0,
-                 TAlinhamento::alEsquerda);
-    // A licença parte-se em linhas quando a mancha é estreita; o selo desce com ela.
-    const double sl = g.Pt(12, chao);
-    double y = YDoA4(g, 228);
-    double fim = y;
-    for (const auto& l :
-         QuebrarTexto(canvas, u"Licença Creative Commons Atribuição-NãoComercial-SemDerivações 4.0 Internacional.",
-                      g.LarguraMancha, sl, false)) {
-        canvas.Texto(g.Esquerda, y, l, sl, false, 0, TAlinhamento::alEsquerda);
-        fim = y + canvas.AlturaTexto(sl);
-        y += PtParaMm(sl) * 1.3;
-    }
-    // O selo guarda as proporções de 1280 × 450.
-    const double ySelo = std::max(YDoA4(g, 235.5), fim + g.Mm(2));
-    canvas.Imagem(g.Esquerda, ySelo, g.Mm(30), g.Mm(30) * 450 / 1280, SeloDaLicenca);
+    DesenharDireitos(canvas, g, FLivro);
     DesenharRodape(canvas, g, pagina.Numero, FMarca);
 }
 
@@ -328,7 +357,7 @@ double DesenharTituloDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, do
     const double chao = MinimosNormais.Titulos;
     const double minimo = g.Pt(16, chao);
     // Numa linha, do tamanho de partida até ao mínimo.
-    double s = std::max(inicioPt, minimo);
+    double s = std::max(g.Pt(inicioPt, chao), minimo);
     while (s > minimo && canvas.LarguraTexto(titulo, s, true) > g.LarguraMancha) {
         s = std::max(s - 2, minimo);
     }

@@ -177,6 +177,38 @@ TEST(Gerar, APreVisualizacaoEOComecoDoLivroGravado) {
     }
 }
 
+// A secção «Autor» faz o livro do autor: um ISBN errado diz porquê e desliga «Gerar»; certo, o livro grava-se com a
+// autoria, e abri-lo outra vez põe-na nos campos.
+TEST(Gerar, LivroDeAutorPelaSeccaoAutor) {
+    TJanelaDeTeste t;
+    OpcoesPequenas(t, 7);
+    t.Escrever("EditAutor", QStringLiteral("Maria Sousa"));
+    t.Escrever("EditIsbn", QStringLiteral("978-972-778-464-5"));
+    EXPECT_EQ(t.Estado(), QStringLiteral("O último algarismo do ISBN não confere com os outros: tem de ser 6, não 5."));
+    EXPECT_FALSE(t.Botao("BitBtnGerar")->isEnabled());
+    t.Escrever("EditIsbn", QStringLiteral("978-972-778-464-6"));
+    ASSERT_TRUE(t.Botao("BitBtnGerar")->isEnabled()) << t.Estado().toStdString();
+    t.Controlo<QComboBox>("ComboBoxLicenca")->setCurrentIndex(static_cast<int>(TLicenca::lcCcBy));
+    const auto pasta = t.Pasta().parent_path();
+    t.Controlo<QCheckBox>("CheckBoxAbrirPDF")->setChecked(false);
+    t.Controlo<QCheckBox>("CheckBoxJson")->setChecked(true);
+    t.Dialogos.AoGuardar = [&pasta](const TPedidoFicheiro&) { return pasta / "autor.pdf"; };
+    t.Clicar(t.Botao("BitBtnGerar"));
+    const TLivroLido gravado = LerLivroJsonDeFicheiro(pasta / "autor.json", t.Janela().Catalogo().ListaNegra);
+    EXPECT_EQ(gravado.Livro.Autoria.Autor, u"Maria Sousa");
+    EXPECT_EQ(gravado.Livro.Autoria.Isbn, u"9789727784646");
+    EXPECT_EQ(gravado.Livro.Autoria.Licenca, TLicenca::lcCcBy);
+    EXPECT_EQ(gravado.Livro.Autoria.Ano, AnoCorrente());
+    EXPECT_EQ(TextoDoPdf(pasta / "autor.pdf").find("ZELTA"), std::string::npos);
+
+    t.Escrever("EditAutor", QString());
+    t.Escrever("EditIsbn", QString());
+    t.Dialogos.FicheiroAAbrir = pasta / "autor.json";
+    t.Clicar(t.Botao("BitBtnAbrirLivro"));
+    EXPECT_EQ(t.Controlo<QLineEdit>("EditAutor")->text(), QStringLiteral("Maria Sousa"));
+    EXPECT_EQ(t.Controlo<QLineEdit>("EditIsbn")->text(), QStringLiteral("9789727784646"));
+}
+
 // O JSON gravado ao lado do PDF abre-se e imprime-se outra vez: com as mesmas opções, o mesmo PDF; noutro
 // formato, outro PDF dos mesmos puzzles; fechado o livro, a janela volta às opções.
 TEST(Gerar, LivroGravadoEmJsonAbreSeEImprimeSeOutraVez) {

@@ -308,7 +308,7 @@ TEST_F(ZeltaLivro, LinhaDeComandoMalFormadaSaiComUmNumaSoLinha) {
         std::vector<std::string> Args;
         std::string Mensagem;
     } casos[] = {
-        {{"--cor", "azul"}, "Argumento desconhecido: «--cor»; veja zelta-livro --ajuda."},
+        {{"--fundo", "azul"}, "Argumento desconhecido: «--fundo»; veja zelta-livro --ajuda."},
         {{"--puzzles"}, "Falta o valor da opção --puzzles."},
         {{"--listar", "--puzzles", "3"}, "--listar e --importar não fazem livro: não se juntam às opções do livro."},
         {{"--substituir"}, "A opção --substituir só serve com --importar."},
@@ -546,6 +546,81 @@ TEST_F(ZeltaLivro, ReimprimirUmLivroGravado) {
     EXPECT_FALSE(fs::exists(Trabalho / "nada.pdf"));
 }
 
+// O livro de um autor é só dele: nem o livro nem a capa para impressão dizem o nome do programa ou de quem o faz,
+// o PDF declara o autor, o código de barras do verso lê-se como o ISBN, e o JSON guarda tudo para a reimpressão
+// sair igual ou, com outro autor, noutra edição dos mesmos puzzles.
+TEST_F(ZeltaLivro, LivroDeAutorSemONomeDoProgramaEComOCodigoDeBarras) {
+    const std::vector<std::string> autoria{"--autor",   "Maria Albertina Sousa",
+                                           "--editora", "Edições do Tejo",
+                                           "--isbn",    "978-972-778-464-6",
+                                           "--licenca", "cc-by",
+                                           "--sinopse", "Trinta sopas de letras da natureza portuguesa.",
+                                           "--cor",     "verde",
+                                           "--ano",     "2025"};
+    std::vector<std::string> args{"--puzzles", "7",         "--semente", "3",          "--formato", "6x9",
+                                  "--saida",   "livro.pdf", "--json",    "livro.json", "--capa",    "capa.pdf"};
+    args.insert(args.end(), autoria.begin(), autoria.end());
+    const TExecucao e = Correr(args);
+    ASSERT_EQ(e.Estado, 0) << e.Erros;
+    for (const char* pdf : {"livro.pdf", "capa.pdf"}) {
+        const std::string texto = Comando("pdftotext " + Aspas((Trabalho / pdf).string()) + " -");
+        EXPECT_EQ(texto.find("ZELTA"), std::string::npos) << pdf;
+        EXPECT_EQ(texto.find("Orvalen"), std::string::npos) << pdf;
+        EXPECT_NE(texto.find("Maria Albertina Sousa"), std::string::npos) << pdf;
+        EXPECT_NE(Comando("pdfinfo " + Aspas((Trabalho / pdf).string())).find("Author:          Maria Albertina Sousa"),
+                  std::string::npos)
+            << pdf;
+    }
+    const std::string direitos = TextoDaPagina(Trabalho / "livro.pdf", 2);
+    for (const char* linha : {"© 2025 Maria Albertina Sousa. Alguns direitos reservados.", "Edição: Edições do Tejo",
+                              "ISBN 9789727784646", "Licença Creative Commons Atribuição 4.0 Internacional."}) {
+        EXPECT_NE(direitos.find(linha), std::string::npos) << linha << "\n" << direitos;
+    }
+    Comando("pdftoppm -r 300 -gray -png " + Aspas((Trabalho / "capa.pdf").string()) + " " +
+            Aspas((Raiz / "capa").string()));
+    EXPECT_EQ(Comando("zbarimg --quiet " + Aspas((Raiz / "capa-1.png").string()) + " 2>/dev/null"),
+              "EAN-13:9789727784646\n");
+    const json gravada = json::parse(teste::LerBytes(Trabalho / "livro.json"))["autoria"];
+    EXPECT_EQ(gravada["isbn"], "9789727784646");
+    EXPECT_EQ(gravada["cor"], "verde");
+
+    const TExecucao igual = Correr({"--reimprimir", "livro.json", "--saida", "igual.pdf"});
+    ASSERT_EQ(igual.Estado, 0) << igual.Erros;
+    EXPECT_EQ(teste::LerBytes(Trabalho / "igual.pdf"), teste::LerBytes(Trabalho / "livro.pdf"));
+    const TExecucao outra = Correr({"--reimprimir", "livro.json", "--autor", "Rui Tavares", "--saida", "outra.pdf"});
+    ASSERT_EQ(outra.Estado, 0) << outra.Erros;
+    const std::string textoOutra = Comando("pdftotext " + Aspas((Trabalho / "outra.pdf").string()) + " -");
+    EXPECT_NE(textoOutra.find("© 2025 Rui Tavares"), std::string::npos);
+    EXPECT_NE(textoOutra.find("ISBN 9789727784646"), std::string::npos);
+}
+
+// Uma autoria que não serve recusa-se antes de fazer o livro, com a frase que diz porquê; e um livro sem autor é
+// o de sempre, mesmo com a cor da capa.
+TEST_F(ZeltaLivro, AutoriaQueNaoServeRecusaSeComAFrase) {
+    const struct {
+        std::vector<std::string> Args;
+        int Estado;
+        const char* Frase;
+    } casos[] = {
+        {{"--autor", "Ana", "--isbn", "978-972-778-464-5"}, 2, "tem de ser 6, não 5"},
+        {{"--editora", "Edições do Tejo"}, 2, "indique também o autor"},
+        {{"--autor", "Ana", "--licenca", "cc0"}, 1, "A licença é todos-os-direitos, cc-by"},
+        {{"--cor", "magenta"}, 1, "A cor é branco, azul"},
+        {{"--autor", std::string(61, 'A')}, 2, "O autor tem 61 caracteres; o máximo são 60."},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> args{"--puzzles", "7", "--saida", "nada.pdf"};
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        const TExecucao e = Correr(args);
+        EXPECT_EQ(e.Estado, c.Estado) << c.Frase;
+        EXPECT_NE(e.Erros.find(c.Frase), std::string::npos) << e.Erros;
+        EXPECT_FALSE(fs::exists(Trabalho / "nada.pdf")) << c.Frase;
+    }
+    ASSERT_EQ(Correr({"--puzzles", "7", "--semente", "2", "--cor", "roxo", "--saida", "roxo.pdf"}).Estado, 0);
+    ASSERT_EQ(Correr({"--puzzles", "7", "--semente", "2", "--saida", "branco.pdf"}).Estado, 0);
+    EXPECT_EQ(ConteudoDoPdf(Trabalho / "roxo.pdf"), ConteudoDoPdf(Trabalho / "branco.pdf"));
+}
+
 // As medidas da capa ficam no JSON do livro, e um livro assim gravado imprime-se outra vez na mesma.
 TEST_F(ZeltaLivro, MedidasDaCapaNoJson) {
     const TExecucao e = Correr({"--puzzles", "30", "--semente", "4", "--formato", "6x9", "--papel", "creme", "--saida",
@@ -638,8 +713,9 @@ TEST_F(ZeltaLivro, DestinosQueSePisamRecusamSeAntesDeFazerNada) {
     // O que não vai com --reimprimir diz-se com a regra inteira.
     const TExecucao junta = Correr({"--reimprimir", "livro.json", "--puzzles", "3"});
     EXPECT_EQ(junta.Estado, 1);
-    EXPECT_NE(junta.Erros.find("só se junta a --formato, --encadernar, --letra-grande, --titulo, --saida, --json, "
-                               "--capa, --papel e --temas."),
+    EXPECT_NE(junta.Erros.find("só se junta a --formato, --encadernar, --letra-grande, --titulo, --autor, --editora, "
+                               "--isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, --papel e "
+                               "--temas."),
               std::string::npos)
         << junta.Erros;
 }

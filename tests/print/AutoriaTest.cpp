@@ -44,5 +44,16 @@ TEST(Autoria, SeloEFraseDeCadaLicenca) {
     }
 }
 
+// Cada fundo da capa tem um nome para a linha de comando e o texto que se lê nele com contraste de 7:1 ou mais.
+TEST(Autoria, CadaCorDaCapaLeSeComContrasteDeSetePorUm) {
+    ASSERT_GE(NomesDasCores().size(), 7U);
+    for (std::size_t i = 0; i < NomesDasCores().size(); ++i) {
+        const TCoresDaCapa cores = CoresDaCapa(static_cast<TCorCapa>(i));
+        EXPECT_TRUE(cores.Texto == (TCorRgb{1, 1, 1}) || cores.Texto == (TCorRgb{0, 0, 0})) << i;
+        EXPECT_GE(Contraste(cores.Fundo, cores.Texto), 7.0) << NomesDasCores()[i].Opcao;
+    }
+    EXPECT_DOUBLE_EQ(Contraste({1, 1, 1}, {0, 0, 0}), 21.0);
+}
+
 } // namespace
 } // namespace zelta

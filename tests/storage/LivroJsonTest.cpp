@@ -267,6 +267,33 @@ TEST(LivroJson, CadaFaltaTemASuaFrase) {
              j["opcoes"] = TJson::array();
              return u"O campo «opcoes» devia ser um objeto.";
          }},
+        // A autoria: conferida como a de um livro novo.
+        {"autoria numa lista", BaseA,
+         [](TJson& j) {
+             j["autoria"] = TJson::array();
+             return u"O campo «autoria» devia ser um objeto.";
+         }},
+        {"licença desconhecida", BaseA,
+         [](TJson& j) {
+             j["autoria"] = {{"autor", "Ana"}, {"editora", ""}, {"isbn", ""},   {"licenca", "cc0"},
+                             {"ano", 2026},    {"sinopse", ""}, {"cor", "azul"}};
+             return u"O campo «autoria.licenca» devia ser «todos-os-direitos», «cc-by», «cc-by-sa», «cc-by-nc» ou "
+                    u"«cc-by-nc-nd».";
+         }},
+        {"ISBN com o algarismo de controlo errado", BaseA,
+         [](TJson& j) {
+             j["autoria"] = {{"autor", "Ana"},     {"editora", ""}, {"isbn", "9789727784645"},
+                             {"licenca", "cc-by"}, {"ano", 2026},   {"sinopse", ""},
+                             {"cor", "azul"}};
+             return u"O último algarismo do ISBN não confere com os outros: tem de ser 6, não 5.";
+         }},
+        {"editora sem autor", BaseA,
+         [](TJson& j) {
+             j["autoria"] = {{"autor", ""}, {"editora", "Tejo"}, {"isbn", ""},     {"licenca", "todos-os-direitos"},
+                             {"ano", 0},    {"sinopse", ""},     {"cor", "branco"}};
+             return u"A editora, o ISBN, a licença, a sinopse e o ano são de um livro de autor: indique também o "
+                    u"autor.";
+         }},
         {"sem formato", BaseA,
          [](TJson& j) {
              j["opcoes"].erase("formato");
