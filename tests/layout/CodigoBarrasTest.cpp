@@ -6,6 +6,7 @@
 #include "layout/CanvasCairo.hpp"
 #include "pdf/DocumentoPdf.hpp"
 #include "tests/support/CanvasGravador.hpp"
+#include "tests/support/Comando.hpp"
 #include "tests/support/PastaTemporaria.hpp"
 
 #include <gtest/gtest.h>
@@ -24,22 +25,7 @@ namespace {
 using teste::TOperacao;
 
 // Corre um comando e devolve o que escreveu na saída; o código de saída vai para rc.
-std::string Correr(const std::string& comando, int& rc) {
-    std::string saida;
-    FILE* p = ::popen(comando.c_str(), "r");
-    if (p == nullptr) {
-        rc = -1;
-        return saida;
-    }
-    std::array<char, 4096> buf{};
-    std::size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) {
-        saida.append(buf.data(), n);
-    }
-    const int estado = ::pclose(p);
-    rc = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    return saida;
-}
+std::string Correr(const std::string& comando, int& rc) { return teste::SaidaDoComando(comando, &rc); }
 
 TEST(CodigoBarras, LeSeDeVoltaDoPdfSobreUmaCapaEscura) {
     const struct {

@@ -3,6 +3,7 @@
 #include "core/Erro.hpp"
 #include "core/Texto.hpp"
 #include "layout/Paginas.hpp"
+#include "tests/support/Comando.hpp"
 #include "tests/support/PastaTemporaria.hpp"
 #include "tests/support/PdfLido.hpp"
 #include "tests/support/PuzzlesFabricados.hpp"
@@ -26,23 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Corre um comando e devolve o que escreveu; o código de saída vai para rc.
+// Corre um comando e devolve o que escreveu, também na saída de erros; o código de saída vai para rc.
 std::string Correr(const std::string& comando, int* rc = nullptr) {
-    std::string saida;
-    FILE* p = ::popen((comando + " 2>&1").c_str(), "r");
-    if (p == nullptr) {
-        return saida;
-    }
-    std::array<char, 4096> buf{};
-    std::size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) {
-        saida.append(buf.data(), n);
-    }
-    const int estado = ::pclose(p);
-    if (rc != nullptr) {
-        *rc = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    }
-    return saida;
+    return teste::SaidaDoComando(comando + " 2>&1", rc);
 }
 
 // Uma caixa de página que começa na origem e mede largura × altura pontos (à milésima, como o cairo escreve).

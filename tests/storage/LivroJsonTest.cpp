@@ -239,6 +239,15 @@ void ConferirEstragos(const std::vector<TEstrago>& casos) {
     }
 }
 
+// Uma autoria que serve, com um campo trocado.
+TJson AutoriaCom(const char* campo, const TJson& valor) {
+    TJson a = {{"autor", "Ana"},     {"editora", "Tejo"}, {"isbn", "9789727784646"},
+               {"licenca", "cc-by"}, {"ano", 2026},       {"sinopse", "Sopas"},
+               {"cor", "azul"}};
+    a[campo] = valor;
+    return a;
+}
+
 TEST(LivroJson, CadaFaltaTemASuaFrase) {
     const std::vector<TEstrago> casos{
         // A versão e a forma do livro.
@@ -275,22 +284,18 @@ TEST(LivroJson, CadaFaltaTemASuaFrase) {
          }},
         {"licença desconhecida", BaseA,
          [](TJson& j) {
-             j["autoria"] = {{"autor", "Ana"}, {"editora", ""}, {"isbn", ""},   {"licenca", "cc0"},
-                             {"ano", 2026},    {"sinopse", ""}, {"cor", "azul"}};
+             j["autoria"] = AutoriaCom("licenca", "cc0");
              return u"O campo «autoria.licenca» devia ser «todos-os-direitos», «cc-by», «cc-by-sa», «cc-by-nc» ou "
                     u"«cc-by-nc-nd».";
          }},
         {"ISBN com o algarismo de controlo errado", BaseA,
          [](TJson& j) {
-             j["autoria"] = {{"autor", "Ana"},     {"editora", ""}, {"isbn", "9789727784645"},
-                             {"licenca", "cc-by"}, {"ano", 2026},   {"sinopse", ""},
-                             {"cor", "azul"}};
+             j["autoria"] = AutoriaCom("isbn", "9789727784645");
              return u"O último algarismo do ISBN não confere com os outros: tem de ser 6, não 5.";
          }},
         {"editora sem autor", BaseA,
          [](TJson& j) {
-             j["autoria"] = {{"autor", ""}, {"editora", "Tejo"}, {"isbn", ""},     {"licenca", "todos-os-direitos"},
-                             {"ano", 0},    {"sinopse", ""},     {"cor", "branco"}};
+             j["autoria"] = AutoriaCom("autor", "");
              return u"A editora, o ISBN, a licença, a sinopse e o ano são de um livro de autor: indique também o "
                     u"autor.";
          }},
