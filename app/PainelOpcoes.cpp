@@ -160,6 +160,16 @@ void TPainelOpcoes::CriarImpressao() {
     grelha->addWidget(CheckBoxLetraGrande, 1, 0, Qt::AlignLeft);
     grelha->addWidget(CheckBoxCapa, 1, 1, Qt::AlignLeft);
     grelha->addWidget(CheckBoxJson, 2, 0, 1, 2, Qt::AlignLeft);
+    auto* linhaFonte = new QHBoxLayout;
+    linhaFonte->setSpacing(8);
+    linhaFonte->addWidget(Etiqueta(impressao, "LabelFonte", "Letra"));
+    ComboBoxFonte = Lista(impressao, "ComboBoxFonte");
+    for (const TFonteLivro f : TodasAsFontes) {
+        ComboBoxFonte->addItem(QTexto(DadosFonte(f).Rotulo));
+    }
+    linhaFonte->addWidget(ComboBoxFonte);
+    linhaFonte->addStretch(1);
+    grelha->addLayout(linhaFonte, 3, 0, 1, 2);
     grelha->setColumnStretch(2, 1);
     Seccoes->addTab(impressao, QStringLiteral("Impressão"));
 }
@@ -179,6 +189,7 @@ void TPainelOpcoes::LigarEventos() {
         connect(c, &QCheckBox::toggled, this, mudou);
     }
     connect(ComboBoxFormato, &QComboBox::currentIndexChanged, this, mudou);
+    connect(ComboBoxFonte, &QComboBox::currentIndexChanged, this, mudou);
     connect(ComboBoxLivro, &QComboBox::currentIndexChanged, this, mudou);
     connect(EditTituloLivro, &QLineEdit::textChanged, this, [this] {
         if (AoMudarTitulo) {
@@ -274,6 +285,8 @@ TOpcoesImpressao TPainelOpcoes::LerImpressao() const {
     impressao.Formato = TodosOsFormatos[f >= 0 && f < static_cast<int>(std::size(TodosOsFormatos)) ? f : 0];
     impressao.Encadernar = CheckBoxEncadernar->isChecked();
     impressao.LetraGrande = CheckBoxLetraGrande->isChecked();
+    const int l = ComboBoxFonte->currentIndex();
+    impressao.Fonte = TodasAsFontes[l >= 0 && l < static_cast<int>(std::size(TodasAsFontes)) ? l : 0];
     return impressao;
 }
 

@@ -109,6 +109,7 @@ private:
     QCheckBox* CheckBoxLetraGrande = nullptr;
     QCheckBox* CheckBoxCapa = nullptr;
     QCheckBox* CheckBoxJson = nullptr;
+    QComboBox* ComboBoxFonte = nullptr;
 };
 
 } // namespace zelta

@@ -86,7 +86,7 @@ std::string NomeDaOpcao(const std::string& mensagem) {
 // Os valores como vieram na linha de comando, antes de convertidos.
 struct TBrutos {
     std::string Tamanho, Direcoes, MinLetras, MaxLetras, Palavras, Puzzles, Livro, Titulo, Semente;
-    std::string Saida, Json, Temas, Importar, Formato, Reimprimir, Capa, Papel;
+    std::string Saida, Json, Temas, Importar, Formato, Reimprimir, Capa, Papel, Fonte;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
 };
 
@@ -94,7 +94,7 @@ struct TBrutos {
 constexpr const char* OpcoesDoLivro[] = {"--tamanho",      "--direcoes", "--min-letras", "--max-letras", "--palavras",
                                          "--puzzles",      "--livro",    "--titulo",     "--acentos",    "--semente",
                                          "--saida",        "--json",     "--estrito",    "--formato",    "--encadernar",
-                                         "--letra-grande", "--capa",     "--papel"};
+                                         "--letra-grande", "--capa",     "--papel",      "--fonte"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
 constexpr const char* OpcoesDeUmLivroNovo[] = {"--tamanho",  "--direcoes", "--min-letras", "--max-letras",
                                                "--palavras", "--puzzles",  "--livro",      "--acentos",
@@ -131,6 +131,7 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     opcao("--formato", b.Formato, "NOME", "Tamanho da página: a4, a5, carta, 8x10 ou 6x9 (a4).");
     app.add_flag("--encadernar", b.Encadernar, "Margens espelhadas com medianiz e números de página do lado de fora.");
     app.add_flag("--letra-grande", b.LetraGrande, "Letra grande em tudo; soluções duas por página.");
+    opcao("--fonte", b.Fonte, "NOME", "A letra do livro: liberation, andika ou opendyslexic (liberation).");
     opcao("--capa", b.Capa, "FICHEIRO.pdf",
           "Grava também a capa para impressão (verso, lombada e frente, com sangria).");
     opcao("--papel", b.Papel, "PAPEL", "O papel do miolo, que dá a largura da lombada: branco ou creme (branco).");
@@ -220,9 +221,17 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
         }
         r.Impressao.Formato = *f;
     }
+    if (dada("--fonte")) {
+        const auto f = FonteDoNome(DeUtf8(SemEspacos(b.Fonte)));
+        if (!f) {
+            throw EArgumentos("A letra é liberation, andika ou opendyslexic, não «" + b.Fonte + "».",
+                              EstadoLinhaDeComando);
+        }
+        r.Impressao.Fonte = *f;
+    }
     r.Impressao.Encadernar = b.Encadernar;
     r.Impressao.LetraGrande = b.LetraGrande;
-    r.ImpressaoDada = dada("--formato") || dada("--encadernar") || dada("--letra-grande");
+    r.ImpressaoDada = dada("--formato") || dada("--encadernar") || dada("--letra-grande") || dada("--fonte");
     if (dada("--papel")) {
         const std::u16string p = DeUtf8(SemEspacos(b.Papel));
         if (IguaisSemCaixaAscii(p, u"creme")) {
@@ -264,7 +273,7 @@ void RecusarJuntas(const CLI::App& app, const TArgumentos& r) {
     if (r.Reimprimir &&
         (r.Listar || std::any_of(std::begin(OpcoesDeUmLivroNovo), std::end(OpcoesDeUmLivroNovo), dada))) {
         throw EArgumentos("--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, "
-                          "--letra-grande, --titulo, --saida, --json, --capa, --papel e --temas.",
+                          "--letra-grande, --fonte, --titulo, --saida, --json, --capa, --papel e --temas.",
                           EstadoLinhaDeComando);
     }
     if (r.Substituir && !r.Importar) {

@@ -320,6 +320,7 @@ TEST_F(ZeltaLivro, LinhaDeComandoMalFormadaSaiComUmNumaSoLinha) {
         {{"--formato", "a3"}, "O formato é a4, a5, carta, 8x10 ou 6x9, não «a3»."},
         {{"--semente", "-1"}, "A semente tem de ser um número inteiro de 0 a 4294967295."},
         {{"--papel", "azul"}, "O papel é branco ou creme, não «azul»."},
+        {{"--fonte", "arial"}, "A letra é liberation, andika ou opendyslexic, não «arial»."},
     };
     for (const auto& c : casos) {
         const TExecucao e = Correr(c.Args);
@@ -546,6 +547,46 @@ TEST_F(ZeltaLivro, ReimprimirUmLivroGravado) {
     EXPECT_FALSE(fs::exists(Trabalho / "nada.pdf"));
 }
 
+// A letra escolhida vai para o PDF e para o JSON; o livro gravado reimprime-se nela, ou noutra com --fonte; de
+// volta à de sempre, o JSON é o de um livro feito sem a opção.
+TEST_F(ZeltaLivro, LetraDoLivroNoPdfNoJsonENaReimpressao) {
+    const std::vector<std::string> opcoes{"--puzzles", "7", "--semente", "8", "--tamanho", "10"};
+    const auto comOpcoes = [&](std::vector<std::string> mais) {
+        mais.insert(mais.begin(), opcoes.begin(), opcoes.end());
+        return mais;
+    };
+    const TExecucao andika = Correr(comOpcoes({"--fonte", " Andika ", "--saida", "a.pdf", "--json", "a.json"}));
+    ASSERT_EQ(andika.Estado, 0) << andika.Erros;
+    const auto letras = [](const fs::path& pdf) {
+        const std::string conteudo = teste::QdfDoPdf(pdf);
+        std::set<std::string> r;
+        for (const char* nome : {"+LiberationSans", "+Andika", "+OpenDyslexic"}) {
+            if (conteudo.find(nome) != std::string::npos) {
+                r.insert(nome + 1);
+            }
+        }
+        return r;
+    };
+    EXPECT_EQ(letras(Trabalho / "a.pdf"), std::set<std::string>{"Andika"});
+    EXPECT_EQ(json::parse(teste::LerBytes(Trabalho / "a.json"))["opcoes"]["fonte"], "andika");
+
+    ASSERT_EQ(Correr({"--reimprimir", "a.json", "--saida", "b.pdf"}).Estado, 0);
+    EXPECT_EQ(teste::LerBytes(Trabalho / "b.pdf"), teste::LerBytes(Trabalho / "a.pdf"));
+
+    const TExecucao outra =
+        Correr({"--reimprimir", "a.json", "--fonte", "opendyslexic", "--saida", "c.pdf", "--json", "c.json"});
+    ASSERT_EQ(outra.Estado, 0) << outra.Erros;
+    EXPECT_EQ(letras(Trabalho / "c.pdf"), std::set<std::string>{"OpenDyslexic"});
+    EXPECT_EQ(json::parse(teste::LerBytes(Trabalho / "c.json"))["opcoes"]["fonte"], "opendyslexic");
+
+    ASSERT_EQ(
+        Correr({"--reimprimir", "c.json", "--fonte", "liberation", "--saida", "d.pdf", "--json", "d.json"}).Estado, 0);
+    ASSERT_EQ(Correr(comOpcoes({"--saida", "e.pdf", "--json", "e.json"})).Estado, 0);
+    EXPECT_EQ(teste::LerBytes(Trabalho / "d.json"), teste::LerBytes(Trabalho / "e.json"));
+    EXPECT_EQ(teste::LerBytes(Trabalho / "d.pdf"), teste::LerBytes(Trabalho / "e.pdf"));
+    EXPECT_EQ(letras(Trabalho / "e.pdf"), std::set<std::string>{"LiberationSans"});
+}
+
 // As medidas da capa ficam no JSON do livro, e um livro assim gravado imprime-se outra vez na mesma.
 TEST_F(ZeltaLivro, MedidasDaCapaNoJson) {
     const TExecucao e = Correr({"--puzzles", "30", "--semente", "4", "--formato", "6x9", "--papel", "creme", "--saida",
@@ -638,8 +679,8 @@ TEST_F(ZeltaLivro, DestinosQueSePisamRecusamSeAntesDeFazerNada) {
     // O que não vai com --reimprimir diz-se com a regra inteira.
     const TExecucao junta = Correr({"--reimprimir", "livro.json", "--puzzles", "3"});
     EXPECT_EQ(junta.Estado, 1);
-    EXPECT_NE(junta.Erros.find("só se junta a --formato, --encadernar, --letra-grande, --titulo, --saida, --json, "
-                               "--capa, --papel e --temas."),
+    EXPECT_NE(junta.Erros.find("só se junta a --formato, --encadernar, --letra-grande, --fonte, --titulo, --saida, "
+                               "--json, --capa, --papel e --temas."),
               std::string::npos)
         << junta.Erros;
 }
