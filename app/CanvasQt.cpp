@@ -4,11 +4,10 @@
 #include "app/Conversoes.hpp"
 #include "core/Recursos.hpp"
 
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtEndian>
 
 #include <cmath>
 #include <utility>
@@ -20,38 +19,42 @@ namespace {
 
 QColor Cinza(int cinza) { return QColor(cinza, cinza, cinza); }
 
-QFont LetraDaPagina(double tamanhoPt, bool negrito) {
-    QFont f(FamiliaDaPagina());
-    f.setBold(negrito);
-    f.setPixelSize(EmPx(tamanhoPt, 300));
-    // Sem hinting, como o PDF: as larguras escalam com o tamanho.
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferAntialias));
-    f.setKerning(false);
-    return f;
+// A letra aberta dos mesmos bytes embutidos que o PDF usa, sem hinting como no PDF. Pela família, o Qt podia
+// escolher a letra do sistema com o mesmo nome, noutra versão e com outras medidas.
+QRawFont LetraEmbutida(const char16_t* recurso) {
+    const auto bytes = VerRecurso(recurso);
+    if (!bytes) {
+        return {};
+    }
+    // Os recursos vivem tanto como o programa: sem cópia.
+    return QRawFont(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())),
+        100, QFont::PreferNoHinting);
+}
+
+// A subida e a descida da letra em em, como o cairo as conta: as da tabela hhea, que o FreeType lhe dá. O Qt
+// prefere as da tabela OS/2, que nalgumas letras são outras: o texto sairia mais acima ou mais abaixo do que no PDF.
+std::pair<double, double> SubidaEDescida(const QRawFont& letra) {
+    const QByteArray hhea = letra.fontTable("hhea");
+    if (hhea.size() < 8 || letra.unitsPerEm() <= 0) {
+        return {letra.ascent() / letra.pixelSize(), letra.descent() / letra.pixelSize()};
+    }
+    // ascender e descender: inteiros de 16 bits com sinal, nos bytes 4 e 6.
+    const auto ascendente = qFromBigEndian<qint16>(hhea.constData() + 4);
+    const auto descendente = qFromBigEndian<qint16>(hhea.constData() + 6);
+    return {ascendente / letra.unitsPerEm(), -descendente / letra.unitsPerEm()};
 }
 
 } // namespace
 
-QString FamiliaDaPagina() {
-    static const QString familia = [] {
-        QString nome;
-        for (const char16_t* item : {u"LiberationSans-Regular", u"LiberationSans-Bold"}) {
-            if (const auto bytes = VerRecurso(item)) {
-                const int id = QFontDatabase::addApplicationFontFromData(
-                    QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())));
-                if (id >= 0 && nome.isEmpty()) {
-                    nome = QFontDatabase::applicationFontFamilies(id).value(0);
-                }
-            }
-        }
-        return nome.isEmpty() ? QStringLiteral("Liberation Sans") : nome;
-    }();
-    return familia;
-}
-
-TCanvasQt::TCanvasQt(QPainter& pintor, double pxPorMm, std::shared_ptr<ICanvasPagina> medidor)
+TCanvasQt::TCanvasQt(QPainter& pintor, double pxPorMm, std::shared_ptr<ICanvasPagina> medidor, TFonteLivro fonte)
     : FPintor(pintor), FMedidor(std::move(medidor)) {
+    const TDadosFonte& dados = DadosFonte(fonte);
+    FLetras[0] = LetraEmbutida(dados.RecursoNormal);
+    FLetras[1] = LetraEmbutida(dados.RecursoNegrito);
+    for (int i = 0; i < 2; ++i) {
+        FSubidaEDescida[i] = SubidaEDescida(FLetras[i]);
+    }
     FPintor.save();
     FPintor.setRenderHint(QPainter::Antialiasing);
     FPintor.setRenderHint(QPainter::TextAntialiasing);
@@ -112,6 +115,33 @@ void TCanvasQt::Poligono(std::span<const TPontoMm> APontos, double AEspessuraPt,
     FPintor.drawPolygon(poligono, Qt::OddEvenFill);
 }
 
+QGlyphRun TCanvasQt::Glifos(std::u16string_view texto, double tamanhoPt, bool negrito, double& subida) {
+    const int em = EmPx(tamanhoPt, Dpi);
+    const auto chave = std::make_pair(negrito, em);
+    auto it = FEscaladas.find(chave);
+    if (it == FEscaladas.end()) {
+        QRawFont escalada = FLetras[negrito ? 1 : 0];
+        escalada.setPixelSize(em);
+        it = FEscaladas.emplace(chave, escalada).first;
+    }
+    const QRawFont& letra = it->second;
+    subida = std::nearbyint(FSubidaEDescida[negrito ? 1 : 0].first * em);
+    const QList<quint32> indices = letra.glyphIndexesForString(QString::fromStdU16String(std::u16string(texto)));
+    const QList<QPointF> avancos = letra.advancesForGlyphIndexes(indices, QRawFont::UseDesignMetrics);
+    QList<QPointF> posicoes;
+    posicoes.reserve(avancos.size());
+    double x = 0;
+    for (const QPointF& a : avancos) {
+        posicoes.append(QPointF(x, 0));
+        x += a.x();
+    }
+    QGlyphRun glifos;
+    glifos.setRawFont(letra);
+    glifos.setGlyphIndexes(indices);
+    glifos.setPositions(posicoes);
+    return glifos;
+}
+
 void TCanvasQt::Texto(double x, double y, std::u16string_view ATexto, double ATamanhoPt, bool ANegrito, int ACinza,
                       TAlinhamento AAlinhamento) {
     if (ATexto.empty() || ACinza == -1) {
@@ -120,11 +150,10 @@ void TCanvasQt::Texto(double x, double y, std::u16string_view ATexto, double ATa
     // A largura vem do medidor, em unidades inteiras, para centrar e alinhar como o PDF.
     const std::int32_t w = Px(LarguraTexto(ATexto, ATamanhoPt, ANegrito));
     const std::int32_t x0 = InicioAlinhado(Px(x), w, AAlinhamento);
-    const QFont letra = LetraDaPagina(ATamanhoPt, ANegrito);
-    const double ascendente = std::nearbyint(QFontMetricsF(letra).ascent());
-    FPintor.setFont(letra);
+    double subida = 0;
+    const QGlyphRun glifos = Glifos(ATexto, ATamanhoPt, ANegrito, subida);
     FPintor.setPen(Cinza(ACinza));
-    FPintor.drawText(QPointF(x0, Px(y) + ascendente), QString::fromStdU16String(std::u16string(ATexto)));
+    FPintor.drawGlyphRun(QPointF(x0, Px(y) + subida), glifos);
 }
 
 void TCanvasQt::TextoVertical(double x, double y, std::u16string_view ATexto, double ATamanhoPt, bool ANegrito,
@@ -135,16 +164,14 @@ void TCanvasQt::TextoVertical(double x, double y, std::u16string_view ATexto, do
     // O texto deitado num referencial rodado: o X deitado corre ao longo do Y da página.
     const std::int32_t w = Px(LarguraTexto(ATexto, ATamanhoPt, ANegrito));
     const std::int32_t y0 = InicioAlinhado(Px(y), w, AAlinhamento);
-    const QFont letra = LetraDaPagina(ATamanhoPt, ANegrito);
-    const QFontMetricsF metricas(letra);
-    const double ascendente = std::nearbyint(metricas.ascent());
-    const double descendente = std::nearbyint(metricas.descent());
+    double subida = 0;
+    const QGlyphRun glifos = Glifos(ATexto, ATamanhoPt, ANegrito, subida);
+    const double descida = std::nearbyint(FSubidaEDescida[ANegrito ? 1 : 0].second * EmPx(ATamanhoPt, Dpi));
     FPintor.save();
-    FPintor.translate(Px(x) - (ascendente - descendente) / 2, y0);
+    FPintor.translate(Px(x) - (subida - descida) / 2, y0);
     FPintor.rotate(90);
-    FPintor.setFont(letra);
     FPintor.setPen(Cinza(ACinza));
-    FPintor.drawText(QPointF(0, 0), QString::fromStdU16String(std::u16string(ATexto)));
+    FPintor.drawGlyphRun(QPointF(0, 0), glifos);
     FPintor.restore();
 }
 

@@ -41,6 +41,9 @@ void TPainelOpcoes::DefinirDicas() {
     dica(CheckBoxCapa, "Grava também a capa para impressão ao lado do PDF (…_capa.pdf): verso, lombada e frente,\n"
                        "com sangria, para as páginas do livro em papel branco.");
     dica(ComboBoxFormato, "O tamanho das páginas do livro: A4, A5, carta (8,5 × 11 pol.), 8 × 10 ou 6 × 9 pol.");
+    dica(ComboBoxFonte, "A letra do livro: Liberation Sans, a de sempre; Andika, com as letras como se aprendem\n"
+                        "a escrever, para quem começa a ler; ou OpenDyslexic, para leitores com dislexia.\n"
+                        "Numa letra mais larga, a lista pode pedir menos palavras ou palavras mais curtas.");
     dica(CheckBoxEncadernar, "Para um livro encadernado: a margem de dentro alarga-se (mais num livro grosso)\n"
                              "e o número da página passa para o lado de fora.");
     dica(EditAutor, "Com um autor, o livro é dele: a capa, o rodapé, os direitos e o PDF levam o seu nome,\n"

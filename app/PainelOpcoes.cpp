@@ -164,6 +164,16 @@ void TPainelOpcoes::CriarImpressao() {
     grelha->addWidget(CheckBoxLetraGrande, 1, 0, Qt::AlignLeft);
     grelha->addWidget(CheckBoxCapa, 1, 1, Qt::AlignLeft);
     grelha->addWidget(CheckBoxJson, 2, 0, 1, 2, Qt::AlignLeft);
+    auto* linhaFonte = new QHBoxLayout;
+    linhaFonte->setSpacing(8);
+    linhaFonte->addWidget(Etiqueta(impressao, "LabelFonte", "Letra"));
+    ComboBoxFonte = Lista(impressao, "ComboBoxFonte");
+    for (const TFonteLivro f : TodasAsFontes) {
+        ComboBoxFonte->addItem(QTexto(DadosFonte(f).Rotulo));
+    }
+    linhaFonte->addWidget(ComboBoxFonte);
+    linhaFonte->addStretch(1);
+    grelha->addLayout(linhaFonte, 3, 0, 1, 2);
     grelha->setColumnStretch(2, 1);
     Seccoes->addTab(impressao, QStringLiteral("Impressão"));
 }
@@ -238,6 +248,7 @@ void TPainelOpcoes::LigarEventos() {
         connect(c, &QCheckBox::toggled, this, mudou);
     }
     connect(ComboBoxFormato, &QComboBox::currentIndexChanged, this, mudou);
+    connect(ComboBoxFonte, &QComboBox::currentIndexChanged, this, mudou);
     connect(ComboBoxLivro, &QComboBox::currentIndexChanged, this, mudou);
     // A autoria muda a capa, o rodapé e os direitos, e pode ser recusada: a análise volta a correr.
     for (QLineEdit* e : {EditAutor, EditEditora, EditIsbn}) {
@@ -342,6 +353,8 @@ TOpcoesImpressao TPainelOpcoes::LerImpressao() const {
     impressao.Formato = TodosOsFormatos[f >= 0 && f < static_cast<int>(std::size(TodosOsFormatos)) ? f : 0];
     impressao.Encadernar = CheckBoxEncadernar->isChecked();
     impressao.LetraGrande = CheckBoxLetraGrande->isChecked();
+    const int l = ComboBoxFonte->currentIndex();
+    impressao.Fonte = TodasAsFontes[l >= 0 && l < static_cast<int>(std::size(TodasAsFontes)) ? l : 0];
     return impressao;
 }
 

@@ -122,6 +122,7 @@ private:
     TCampoNumero* EditAno = nullptr;
     QPlainTextEdit* EditSinopse = nullptr;
     QComboBox* ComboBoxCor = nullptr;
+    QComboBox* ComboBoxFonte = nullptr;
 };
 
 } // namespace zelta

@@ -20,17 +20,18 @@ namespace {
 // Entrega o pintor à única página pedida.
 class TDestinoVista final : public IDestinoPaginas {
 public:
-    TDestinoVista(QPainter& pintor, double pxPorMm, std::shared_ptr<ICanvasPagina> medidor)
-        : FPintor(pintor), FPxPorMm(pxPorMm), FMedidor(std::move(medidor)) {}
+    TDestinoVista(QPainter& pintor, double pxPorMm, std::shared_ptr<ICanvasPagina> medidor, TFonteLivro fonte)
+        : FPintor(pintor), FPxPorMm(pxPorMm), FMedidor(std::move(medidor)), FFonte(fonte) {}
 
     std::shared_ptr<ICanvasPagina> NovaPagina() override {
-        return std::make_shared<TCanvasQt>(FPintor, FPxPorMm, FMedidor);
+        return std::make_shared<TCanvasQt>(FPintor, FPxPorMm, FMedidor, FFonte);
     }
 
 private:
     QPainter& FPintor;
     double FPxPorMm;
     std::shared_ptr<ICanvasPagina> FMedidor;
+    TFonteLivro FFonte;
 };
 
 // A capa, as páginas das regras, a do primeiro puzzle e a primeira das soluções: o que se folheia antes de gerar.
@@ -58,6 +59,10 @@ TVistaPagina::TVistaPagina(QWidget* pai) : QWidget(pai), FMedidor(CanvasDeMedida
 }
 
 void TVistaPagina::MostrarLivro(TDadosLivro livro) {
+    if (livro.Impressao.Fonte != FFonteDoMedidor) {
+        FFonteDoMedidor = livro.Impressao.Fonte;
+        FMedidor = CanvasDeMedida(FFonteDoMedidor);
+    }
     FLivro = std::move(livro);
     FRecusa.clear();
     FPlano = TCompositorLivro(*FLivro).Paginas();
@@ -119,7 +124,7 @@ QImage TVistaPagina::Desenhar(double pxPorMm) const {
     // Só a página mostrada se compõe: as outras nem se medem.
     const TCompositorLivro compositor(*FLivro);
     QPainter pintor(&imagem);
-    TDestinoVista destino(pintor, pxPorMm, FMedidor);
+    TDestinoVista destino(pintor, pxPorMm, FMedidor, FFonteDoMedidor);
     compositor.Compor(destino, FPaginas[FAtual], FPaginas[FAtual] + 1);
     return imagem;
 }

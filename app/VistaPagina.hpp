@@ -56,7 +56,8 @@ private:
     TGeometriaPagina Folha() const;
     void Refazer();
 
-    std::shared_ptr<ICanvasPagina> FMedidor;
+    std::shared_ptr<ICanvasPagina> FMedidor; // mede na letra do livro mostrado
+    TFonteLivro FFonteDoMedidor = TFonteLivro::flLiberation;
     std::optional<TDadosLivro> FLivro;
     std::u16string FRecusa;
     std::vector<TDescPagina> FPlano;

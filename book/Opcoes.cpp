@@ -97,13 +97,13 @@ std::int32_t LimiteMaxLetras(std::int32_t lado, std::span<const TTema* const> te
     return std::max(limite, MinimoDeLetras);
 }
 
-double MaiorLarguraDaLista(const TConfigLivro& config, std::span<const TTema* const> temas) {
+double MaiorLarguraDaLista(const TConfigLivro& config, std::span<const TTema* const> temas, TFonteLivro fonte) {
     double maior = 0;
     for (const TTema* tema : temas) {
         for (const auto& p : tema->Palavras) {
             const auto letras = static_cast<std::int32_t>(p.Letras.size());
             if (letras >= config.MinLetras && letras <= config.MaxLetras) {
-                maior = std::max(maior, LarguraEmDaLista(p.Texto));
+                maior = std::max(maior, LarguraEmDaLista(p.Texto, fonte));
             }
         }
     }
@@ -152,15 +152,26 @@ bool LadoCabeNoFormato(const TConfigLivro& config, const TOpcoesImpressao& impre
 std::u16string RecusaDoFormato(const TConfigLivro& config, const TOpcoesImpressao& impressao,
                                std::span<const TTema* const> escolhidos) {
     // Num lado menor, as palavras também ficam mais curtas: a largura conta-se outra vez.
-    const auto cabe = [&](std::int32_t lado) {
+    const auto cabe = [&](const TOpcoesImpressao& imp, std::int32_t lado) {
         TConfigLivro c = config;
         c.MaxLetras = std::min(config.MaxLetras, lado);
-        return CabeNoFormato(impressao, MedianizDoLado(config, impressao, lado), lado,
-                             std::min(config.NumPalavras, MaxPalavrasDoLado(lado)), MaiorLarguraDaLista(c, escolhidos));
+        return CabeNoFormato(imp, MedianizDoLado(config, imp, lado), lado,
+                             std::min(config.NumPalavras, MaxPalavrasDoLado(lado)),
+                             MaiorLarguraDaLista(c, escolhidos, imp.Fonte));
     };
-    if (cabe(config.Lado)) {
+    // O maior lado abaixo do pedido que cabe; 0 quando nenhum cabe.
+    const auto maiorQueCabe = [&](const TOpcoesImpressao& imp) -> std::int32_t {
+        for (auto it = Tamanhos.rbegin(); it != Tamanhos.rend(); ++it) {
+            if (*it < config.Lado && cabe(imp, *it)) {
+                return *it;
+            }
+        }
+        return 0;
+    };
+    if (cabe(impressao, config.Lado)) {
         return {};
     }
+    const std::int32_t maior = maiorQueCabe(impressao);
     std::u16string onde = u"Em " + std::u16string(Folha(impressao.Formato).Nome);
     if (impressao.LetraGrande) {
         onde += u" em letra grande";
@@ -168,10 +179,14 @@ std::u16string RecusaDoFormato(const TConfigLivro& config, const TOpcoesImpressa
     if (impressao.Encadernar) {
         onde += impressao.LetraGrande ? u" e para encadernar" : u" para encadernar";
     }
-    for (auto it = Tamanhos.rbegin(); it != Tamanhos.rend(); ++it) {
-        if (*it < config.Lado && cabe(*it)) {
-            return onde + u", a maior grelha que cabe é " + RotuloTamanho(*it) + u".";
-        }
+    // A letra só se diz quando é ela que não deixa caber: na de sempre, a resposta seria outra.
+    TOpcoesImpressao deSempre = impressao;
+    deSempre.Fonte = TFonteLivro::flLiberation;
+    if (impressao.Fonte != deSempre.Fonte && (cabe(deSempre, config.Lado) || maiorQueCabe(deSempre) != maior)) {
+        onde += u", com a letra " + std::u16string(DadosFonte(impressao.Fonte).Rotulo);
+    }
+    if (maior != 0) {
+        return onde + u", a maior grelha que cabe é " + RotuloTamanho(maior) + u".";
     }
     return onde + u", nenhuma grelha cabe com " + Decimal(config.NumPalavras) + u" palavras de até " +
            Decimal(config.MaxLetras) + u" letras: peça menos palavras ou palavras mais curtas.";

@@ -87,17 +87,17 @@ std::string NomeDaOpcao(const std::string& mensagem) {
 // Os valores como vieram na linha de comando, antes de convertidos.
 struct TBrutos {
     std::string Tamanho, Direcoes, MinLetras, MaxLetras, Palavras, Puzzles, Livro, Titulo, Semente;
-    std::string Saida, Json, Temas, Importar, Formato, Reimprimir, Capa, Papel;
+    std::string Saida, Json, Temas, Importar, Formato, Reimprimir, Capa, Papel, Fonte;
     std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
 };
 
 // As opções do livro: qualquer delas faz um livro, e nenhuma se junta a --listar nem a --importar.
-constexpr const char* OpcoesDoLivro[] = {"--tamanho",      "--direcoes", "--min-letras", "--max-letras", "--palavras",
-                                         "--puzzles",      "--livro",    "--titulo",     "--acentos",    "--semente",
-                                         "--saida",        "--json",     "--estrito",    "--formato",    "--encadernar",
-                                         "--letra-grande", "--capa",     "--papel",      "--autor",      "--editora",
-                                         "--isbn",         "--licenca",  "--ano",        "--sinopse",    "--cor"};
+constexpr const char* OpcoesDoLivro[] = {
+    "--tamanho",    "--direcoes",     "--min-letras", "--max-letras", "--palavras", "--puzzles", "--livro",
+    "--titulo",     "--acentos",      "--semente",    "--saida",      "--json",     "--estrito", "--formato",
+    "--encadernar", "--letra-grande", "--capa",       "--papel",      "--autor",    "--editora", "--isbn",
+    "--licenca",    "--ano",          "--sinopse",    "--cor",        "--fonte"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
 constexpr const char* OpcoesDeUmLivroNovo[] = {"--tamanho",  "--direcoes", "--min-letras", "--max-letras",
                                                "--palavras", "--puzzles",  "--livro",      "--acentos",
@@ -134,6 +134,7 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     opcao("--formato", b.Formato, "NOME", "Tamanho da página: a4, a5, carta, 8x10 ou 6x9 (a4).");
     app.add_flag("--encadernar", b.Encadernar, "Margens espelhadas com medianiz e números de página do lado de fora.");
     app.add_flag("--letra-grande", b.LetraGrande, "Letra grande em tudo; soluções duas por página.");
+    opcao("--fonte", b.Fonte, "NOME", "A letra do livro: liberation, andika ou opendyslexic (liberation).");
     opcao("--capa", b.Capa, "FICHEIRO.pdf",
           "Grava também a capa para impressão (verso, lombada e frente, com sangria).");
     opcao("--papel", b.Papel, "PAPEL", "O papel do miolo, que dá a largura da lombada: branco ou creme (branco).");
@@ -281,9 +282,17 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
         }
         r.Impressao.Formato = *f;
     }
+    if (dada("--fonte")) {
+        const auto f = FonteDoNome(DeUtf8(SemEspacos(b.Fonte)));
+        if (!f) {
+            throw EArgumentos("A letra é liberation, andika ou opendyslexic, não «" + b.Fonte + "».",
+                              EstadoLinhaDeComando);
+        }
+        r.Impressao.Fonte = *f;
+    }
     r.Impressao.Encadernar = b.Encadernar;
     r.Impressao.LetraGrande = b.LetraGrande;
-    r.ImpressaoDada = dada("--formato") || dada("--encadernar") || dada("--letra-grande");
+    r.ImpressaoDada = dada("--formato") || dada("--encadernar") || dada("--letra-grande") || dada("--fonte");
     if (dada("--papel")) {
         const std::u16string p = DeUtf8(SemEspacos(b.Papel));
         if (IguaisSemCaixaAscii(p, u"creme")) {
@@ -326,7 +335,7 @@ void RecusarJuntas(const CLI::App& app, const TArgumentos& r) {
     if (r.Reimprimir &&
         (r.Listar || std::any_of(std::begin(OpcoesDeUmLivroNovo), std::end(OpcoesDeUmLivroNovo), dada))) {
         throw EArgumentos("--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, "
-                          "--letra-grande, --titulo, --autor, --editora, --isbn, --licenca, --ano, --sinopse, "
+                          "--letra-grande, --fonte, --titulo, --autor, --editora, --isbn, --licenca, --ano, --sinopse, "
                           "--cor, --saida, --json, --capa, --papel e --temas.",
                           EstadoLinhaDeComando);
     }

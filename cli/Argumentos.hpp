@@ -73,7 +73,7 @@ struct TArgumentos {
     // Com --reimprimir: o livro gravado em JSON a imprimir outra vez, sem gerar nada.
     std::optional<std::filesystem::path> Reimprimir;
     bool TituloDado = false;
-    bool ImpressaoDada = false; // --formato, --encadernar ou --letra-grande
+    bool ImpressaoDada = false; // --formato, --encadernar, --letra-grande ou --fonte
 
     // Alguma opção que só faz sentido ao fazer um livro.
     bool TemOpcoesDoLivro = false;

@@ -1,17 +1,24 @@
-# Embute no executável os ficheiros de data/ e as duas Liberation Sans do sistema.
-# Cada item é um .incbin num ficheiro assembly próprio: a compilação fica rápida e mudar
-# um ficheiro de data/ só volta a montar esse item.
+# Embute no executável os ficheiros de data/ e as letras do livro, que vêm dos pacotes do sistema; e mede as
+# larguras dessas letras para a análise das opções. Cada item é um .incbin num ficheiro assembly próprio: a
+# compilação fica rápida e mudar um ficheiro de data/ só volta a montar esse item.
 
+# As letras do livro, normal e negrito, pela ordem de TFonteLivro (print/Formato.hpp): Liberation Sans
+# (fonts-liberation2), Andika (fonts-sil-andika) e OpenDyslexic (fonts-opendyslexic).
 set(ZELTA_FONTES
     /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf)
+    /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+    /usr/share/fonts/truetype/andika/Andika-Regular.ttf
+    /usr/share/fonts/truetype/andika/Andika-Bold.ttf
+    /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Regular.otf
+    /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Bold.otf)
 
 function(zelta_gerar_recursos saida_fontes)
   file(GLOB dados CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/data/*.txt ${CMAKE_SOURCE_DIR}/data/*.png)
   foreach(fonte IN LISTS ZELTA_FONTES)
     if(NOT EXISTS ${fonte})
-      message(FATAL_ERROR "Falta a fonte ${fonte} (pacote fonts-liberation2)")
+      message(FATAL_ERROR "Falta a fonte ${fonte} (pacotes fonts-liberation2, fonts-sil-andika e fonts-opendyslexic; "
+                          "o scripts/setup instala-os)")
     endif()
   endforeach()
 
@@ -58,4 +65,23 @@ const std::size_t NumEntradasRecursos = ${indice};
 ")
   list(APPEND fontes_geradas ${tabela})
   set(${saida_fontes} ${fontes_geradas} PARENT_SCOPE)
+endfunction()
+
+# A tabela das larguras das letras do livro (print/LargurasDasLetras.hpp), medidas nos mesmos ficheiros que ficam
+# embutidos por um pequeno programa sobre o FreeType, que também recusa uma letra a que falte uma unidade da
+# lista. Fica na compilação e não no arranque: a análise das opções está abaixo do cairo e do FreeType.
+function(zelta_medir_letras saida_fontes)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(FREETYPE_MEDIDA REQUIRED IMPORTED_TARGET freetype2)
+  add_executable(zelta_medir_letras ${CMAKE_SOURCE_DIR}/tools/MedirLetras.cpp)
+  target_include_directories(zelta_medir_letras PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(zelta_medir_letras PRIVATE PkgConfig::FREETYPE_MEDIDA)
+  set(tabela ${CMAKE_BINARY_DIR}/recursos/LargurasDasLetras.cpp)
+  add_custom_command(
+    OUTPUT ${tabela}
+    COMMAND zelta_medir_letras ${tabela} ${ZELTA_FONTES}
+    DEPENDS zelta_medir_letras ${ZELTA_FONTES}
+    COMMENT "A medir as letras do livro"
+    VERBATIM)
+  set(${saida_fontes} ${tabela} PARENT_SCOPE)
 endfunction()

@@ -345,7 +345,7 @@ struct TMedidor {
     TFontesCairo Fontes;
     TCanvasCairo Canvas{Contexto, 300, Fontes};
 
-    TMedidor() = default;
+    explicit TMedidor(TFonteLivro fonte) : Fontes(fonte) {}
     TMedidor(const TMedidor&) = delete;
     TMedidor& operator=(const TMedidor&) = delete;
     ~TMedidor() { cairo_destroy(Contexto); }
@@ -353,8 +353,8 @@ struct TMedidor {
 
 } // namespace
 
-std::shared_ptr<ICanvasPagina> CanvasDeMedida() {
-    auto medidor = std::make_shared<TMedidor>();
+std::shared_ptr<ICanvasPagina> CanvasDeMedida(TFonteLivro fonte) {
+    auto medidor = std::make_shared<TMedidor>(fonte);
     return std::shared_ptr<ICanvasPagina>(medidor, &medidor->Canvas);
 }
 

@@ -1,5 +1,5 @@
 // A página sobre um cairo_t cuja unidade é um ponto do dispositivo (1/300 de polegada num PDF):
-// milímetros convertidos com arredondamento, cinzentos, canetas, letra Liberation Sans e imagens embutidas,
+// milímetros convertidos com arredondamento, cinzentos, canetas, a letra embutida do livro e imagens embutidas,
 // com as letras e os traços juntados em poucas operações.
 #pragma once
 

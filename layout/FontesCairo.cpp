@@ -1,4 +1,4 @@
-// As faces FreeType das Liberation Sans embutidas, as fontes escaladas e os glifos guardados.
+// As faces FreeType da letra do livro embutida, as fontes escaladas e os glifos guardados.
 #include "layout/FontesCairo.hpp"
 
 #include "core/Erro.hpp"
@@ -89,11 +89,12 @@ const TGlifo& TFonteMedida::Glifo(char16_t c) {
     return g;
 }
 
-TFontesCairo::TFontesCairo() {
+TFontesCairo::TFontesCairo(TFonteLivro fonte) {
     auto biblioteca = std::make_shared<TBibliotecaFt>();
-    FFaces[0] = CriarFace(biblioteca, u"LiberationSans-Regular");
+    const TDadosFonte& dados = DadosFonte(fonte);
+    FFaces[0] = CriarFace(biblioteca, dados.RecursoNormal);
     try {
-        FFaces[1] = CriarFace(biblioteca, u"LiberationSans-Bold");
+        FFaces[1] = CriarFace(biblioteca, dados.RecursoNegrito);
     } catch (...) {
         cairo_font_face_destroy(FFaces[0]);
         throw;

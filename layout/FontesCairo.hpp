@@ -1,8 +1,10 @@
-// As letras de um documento: as duas Liberation Sans embutidas, abertas pelo FreeType, as fontes escaladas e os
-// glifos já procurados, para que medir e desenhar usem exatamente a mesma letra; e as imagens já reduzidas.
+// As letras de um documento: a normal e o negrito embutidos da letra do livro, abertos pelo FreeType, as fontes
+// escaladas e os glifos já procurados, para que medir e desenhar usem exatamente a mesma letra; e as imagens já
+// reduzidas.
 #pragma once
 
 #include "layout/ImagemCairo.hpp"
+#include "print/Formato.hpp"
 
 #include <cairo.h>
 
@@ -38,11 +40,12 @@ private:
     std::unordered_map<char16_t, TGlifo> FOutros;
 };
 
-// O que um documento lê uma vez: as duas Liberation Sans embutidas, com as fontes escaladas guardadas para
-// que medir e desenhar usem exatamente a mesma, e as imagens já reduzidas à resolução do dispositivo.
+// O que um documento lê uma vez: a normal e o negrito embutidos de uma letra do livro, com as fontes escaladas
+// guardadas para que medir e desenhar usem exatamente a mesma, e as imagens já reduzidas à resolução do
+// dispositivo.
 class TFontesCairo {
 public:
-    TFontesCairo();
+    explicit TFontesCairo(TFonteLivro fonte = TFonteLivro::flLiberation);
     ~TFontesCairo();
     TFontesCairo(const TFontesCairo&) = delete;
     TFontesCairo& operator=(const TFontesCairo&) = delete;

@@ -32,9 +32,11 @@ void DesenharRodape(ICanvasPagina& canvas, const TGeometriaPagina& g, std::int32
     const auto dentro = g.NumeroAEsquerda ? TAlinhamento::alDireita : TAlinhamento::alEsquerda;
     const double xFora = g.NumeroAEsquerda ? g.Esquerda : g.Direita();
     const double xDentro = g.NumeroAEsquerda ? g.Direita() : g.Esquerda;
-    canvas.Texto(xDentro, g.YRodape, ComReticencias(canvas, marca, g.LarguraMancha * 0.7, s, false), s, false, 128,
-                 dentro);
-    canvas.Texto(xFora, g.YRodape, Decimal(numero), s, false, 128, fora);
+    // Numa letra de linha mais alta do que a Liberation Sans, o rodapé sobe o que for preciso para a linha ficar
+    // fora da margem de baixo.
+    const double y = std::min(g.YRodape, g.Altura - MargemRodapeMm - canvas.AlturaTexto(s));
+    canvas.Texto(xDentro, y, ComReticencias(canvas, marca, g.LarguraMancha * 0.7, s, false), s, false, 128, dentro);
+    canvas.Texto(xFora, y, Decimal(numero), s, false, 128, fora);
 }
 
 void DesenharLetras(ICanvasPagina& canvas, std::int32_t lado, std::u16string_view grelha,

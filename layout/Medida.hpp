@@ -3,12 +3,14 @@
 #pragma once
 
 #include "layout/Canvas.hpp"
+#include "print/Formato.hpp"
 
 #include <memory>
 
 namespace zelta {
 
-// Um canvas a 300 por polegada que só serve para medir: o que nele se desenha não vai a lado nenhum.
-std::shared_ptr<ICanvasPagina> CanvasDeMedida();
+// Um canvas a 300 por polegada, nesta letra, que só serve para medir: o que nele se desenha não vai a lado
+// nenhum.
+std::shared_ptr<ICanvasPagina> CanvasDeMedida(TFonteLivro fonte = TFonteLivro::flLiberation);
 
 } // namespace zelta

@@ -86,13 +86,13 @@ void ComporParte(TDocumentoPdf& pdf, TFontesCairo& fontes, const TCompositorLivr
     compositor.Compor(destino, primeira, fim);
 }
 
-// Compõe o livro a começar em primeiro (com fontes) e devolve as partes que vêm a seguir, já fechadas. Um livro
-// grande parte-se em dois: a segunda parte compõe-se noutro fio, num documento e com fontes só dela, enquanto
-// este compõe a primeira; fica pronto em pouco mais de metade do tempo, e o ficheiro é o mesmo em qualquer
-// máquina, porque a divisão só depende do plano. Só este fio pergunta por cancelado (que pode não ser seguro
-// noutro); o outro vê a resposta numa bandeira.
+// Compõe o livro a começar em primeiro (com fontes, da letra fonte) e devolve as partes que vêm a seguir, já
+// fechadas. Um livro grande parte-se em dois: a segunda parte compõe-se noutro fio, num documento e com fontes só
+// dela, enquanto este compõe a primeira; fica pronto em pouco mais de metade do tempo, e o ficheiro é o mesmo em
+// qualquer máquina, porque a divisão só depende do plano. Só este fio pergunta por cancelado (que pode não ser
+// seguro noutro); o outro vê a resposta numa bandeira.
 std::vector<std::vector<unsigned char>> ComporLivro(const TCompositorLivro& compositor, TDocumentoPdf& primeiro,
-                                                    TFontesCairo& fontes,
+                                                    TFontesCairo& fontes, TFonteLivro fonte,
                                                     const std::function<std::unique_ptr<TDocumentoPdf>()>& outro,
                                                     const std::function<bool()>& cancelado) {
     const std::size_t meio = PontoDeDivisao(compositor.Paginas());
@@ -112,7 +112,7 @@ std::vector<std::vector<unsigned char>> ComporLivro(const TCompositorLivro& comp
     auto segunda = NoutroNucleo([&] {
         try {
             // As fontes vivem até o documento fechar: é aí que o cairo escreve os subconjuntos.
-            TFontesCairo fontesDaParte;
+            TFontesCairo fontesDaParte(fonte);
             ComporParte(*segundo, fontesDaParte, compositor, meio, SIZE_MAX, pararAli);
             return segundo->Fechar();
         } catch (...) {
@@ -153,8 +153,8 @@ TPdfDoLivro LivroEmPdf(const TDadosLivro& livro, const std::function<bool()>& ca
     const TFolha& folha = Folha(livro.Impressao.Formato);
     const auto documento = [&] { return DocumentoDoLivro(folha.Largura, folha.Altura, livro, assunto); };
     const auto pdf = documento();
-    TFontesCairo fontes;
-    const auto seguintes = ComporLivro(compositor, *pdf, fontes, documento, cancelado);
+    TFontesCairo fontes(livro.Impressao.Fonte);
+    const auto seguintes = ComporLivro(compositor, *pdf, fontes, livro.Impressao.Fonte, documento, cancelado);
     TPdfDoLivro r;
     r.Paginas = compositor.NumPaginas();
     r.Bytes = pdf->Terminar(seguintes);
@@ -168,7 +168,7 @@ TPdfDoLivro CapaEmPdf(const TDadosLivro& livro, std::int32_t paginasDoLivro, TPa
     const TGeometriaCapa capa = GeometriaDaCapa(livro.Impressao.Formato, paginasDoLivro, papel);
     const auto pdf = DocumentoDoLivro(capa.Largura, capa.Altura, livro, u"Capa para impressão");
     pdf->DefinirSangria(MilimetrosParaPt(SangriaMm));
-    TFontesCairo fontes;
+    TFontesCairo fontes(livro.Impressao.Fonte);
     {
         TCanvasCairo canvas(pdf->AddPage(), TDocumentoPdf::ScreenLogPixels, fontes);
         DesenharCapaImpressao(canvas, capa, livro);

@@ -2,6 +2,7 @@
 #include "print/Formato.hpp"
 
 #include "core/Texto.hpp"
+#include "print/LargurasDasLetras.hpp"
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,22 @@ constexpr std::array<TFolha, 5> Folhas{{
     {6 * Polegada, 9 * Polegada, u"6 × 9 pol.", u"6x9", u"6 × 9 pol."},
 }};
 
+constexpr std::array<TDadosFonte, 3> Fontes{{
+    {u"liberation", u"Liberation Sans", u"LiberationSans-Regular", u"LiberationSans-Bold"},
+    {u"andika", u"Andika", u"Andika-Regular", u"Andika-Bold"},
+    {u"opendyslexic", u"OpenDyslexic", u"OpenDyslexic-Regular", u"OpenDyslexic-Bold"},
+}};
+
+// O lugar de cada unidade de Latin-1 na tabela das larguras; −1 fora da lista.
+constexpr std::array<std::int8_t, 256> LugaresNaLista = [] {
+    std::array<std::int8_t, 256> r{};
+    r.fill(-1);
+    for (std::size_t i = 0; i < detalhe::UnidadesDaLista.size(); ++i) {
+        r[detalhe::UnidadesDaLista[i]] = static_cast<std::int8_t>(i);
+    }
+    return r;
+}();
+
 constexpr std::array<double, 7> ListaNormal{11, 10.5, 10, 9.5, 9, 8.5, 8};
 constexpr std::array<double, 5> ListaGrande{16, 15.5, 15, 14.5, 14};
 
@@ -39,6 +56,20 @@ const TFolha& Folha(TFormatoPagina formato) {
 std::optional<TFormatoPagina> FormatoDoNome(std::u16string_view nome) {
     for (const TFormatoPagina f : TodosOsFormatos) {
         if (IguaisSemCaixaAscii(nome, Folha(f).Opcao)) {
+            return f;
+        }
+    }
+    return std::nullopt;
+}
+
+const TDadosFonte& DadosFonte(TFonteLivro fonte) {
+    const auto i = static_cast<std::size_t>(fonte);
+    return Fontes[i < Fontes.size() ? i : 0];
+}
+
+std::optional<TFonteLivro> FonteDoNome(std::u16string_view nome) {
+    for (const TFonteLivro f : TodasAsFontes) {
+        if (IguaisSemCaixaAscii(nome, DadosFonte(f).Opcao)) {
             return f;
         }
     }
@@ -107,27 +138,15 @@ double CelulaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p, std::in
         {(p.LarguraBloco - g.Mm(6)) / lado, (p.AlturaBloco - g.Mm(12)) / lado, TetoCelula(g, 8, g.Minimos().Solucoes)});
 }
 
-double LarguraEmDaLista(std::u16string_view texto) {
-    // Larguras de avanço da Liberation Sans Regular, em 1/2048 de em (o teste compara-as com a fonte).
-    static constexpr std::array<std::int32_t, 26> Letras{1366, 1366, 1479, 1479, 1366, 1251, 1593, 1479, 569,
-                                                         1024, 1366, 1139, 1706, 1479, 1593, 1366, 1593, 1479,
-                                                         1366, 1251, 1479, 1366, 1933, 1366, 1366, 1251};
+double LarguraEmDaLista(std::u16string_view texto, TFonteLivro fonte) {
+    const auto i = static_cast<std::size_t>(fonte);
+    const detalhe::TLargurasDaLetra& l = detalhe::LargurasDasLetras[i < Fontes.size() ? i : 0];
     std::int32_t soma = 0;
     for (const char16_t c : texto) {
-        const char16_t base = LetraSemAcento(c);
-        if (base >= u'A' && base <= u'Z') {
-            soma += Letras[static_cast<std::size_t>(base - u'A')];
-        } else if (c == u' ') {
-            soma += 569;
-        } else if (c == u'-') {
-            soma += 682;
-        } else if (c == u'\'') {
-            soma += 391;
-        } else {
-            soma += 1933;
-        }
+        const std::int8_t lugar = c < LugaresNaLista.size() ? LugaresNaLista[c] : std::int8_t{-1};
+        soma += lugar < 0 ? l.MaisLarga : l.Avancos[static_cast<std::size_t>(lugar)];
     }
-    return soma / 2048.0;
+    return static_cast<double>(soma) / l.UnidadesPorEm;
 }
 
 double LarguraNaLista(double larguraEm, double tamanhoPt) {

@@ -16,6 +16,21 @@ enum class TFormatoPagina : std::uint8_t { fpA4 = 0, fpA5 = 1, fpCarta = 2, fp8x
 // OpenDyslexic.
 enum class TFonteLivro : std::uint8_t { flLiberation = 0, flAndika = 1, flOpenDyslexic = 2 };
 
+// Uma letra do livro: o nome da opção --fonte e do JSON, a entrada do seletor da janela e os recursos embutidos
+// da normal e do negrito (as três têm negrito próprio).
+struct TDadosFonte {
+    const char16_t* Opcao;
+    const char16_t* Rotulo;
+    const char16_t* RecursoNormal;
+    const char16_t* RecursoNegrito;
+};
+
+const TDadosFonte& DadosFonte(TFonteLivro fonte);
+// A letra com este nome de opção (liberation, andika, opendyslexic), sem distinguir maiúsculas.
+std::optional<TFonteLivro> FonteDoNome(std::u16string_view nome);
+inline constexpr TFonteLivro TodasAsFontes[] = {TFonteLivro::flLiberation, TFonteLivro::flAndika,
+                                                TFonteLivro::flOpenDyslexic};
+
 // Como o livro se imprime, à parte dos puzzles: o mesmo livro pode sair noutro formato.
 struct TOpcoesImpressao {
     TFormatoPagina Formato = TFormatoPagina::fpA4;
@@ -114,10 +129,9 @@ struct TPlanoSolucoes {
 TPlanoSolucoes PlanoSolucoes(const TGeometriaPagina& g, std::int32_t maiorLado);
 double CelulaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p, std::int32_t lado);
 
-// A largura de uma entrada da lista em em da Liberation Sans normal, somada das larguras medidas de cada
-// letra (uma letra acentuada mede o mesmo que a sua base) e de cada juntor; um carácter fora deste alfabeto
-// conta como um W, a letra mais larga.
-double LarguraEmDaLista(std::u16string_view texto);
+// A largura de uma entrada da lista em em da letra normal do livro, somada das larguras medidas de cada letra e
+// de cada juntor; um carácter fora deste alfabeto conta como a letra mais larga.
+double LarguraEmDaLista(std::u16string_view texto, TFonteLivro fonte);
 // A mesma largura em mm num tamanho, como o canvas do PDF a mede (em e largura em unidades inteiras de 1/300 pol.).
 double LarguraNaLista(double larguraEm, double tamanhoPt);
 

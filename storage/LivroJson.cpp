@@ -38,6 +38,12 @@ constexpr std::array<std::pair<TFormatoPagina, std::string_view>, 5> NomesDosFor
     {TFormatoPagina::fp6x9, "6x9"},
 }};
 
+constexpr std::array<std::pair<TFonteLivro, std::string_view>, 3> NomesDasFontes{{
+    {TFonteLivro::flLiberation, "liberation"},
+    {TFonteLivro::flAndika, "andika"},
+    {TFonteLivro::flOpenDyslexic, "opendyslexic"},
+}};
+
 // Os nomes das licenças e das cores, os mesmos da linha de comando.
 template <typename T, std::size_t N>
 std::array<std::pair<T, std::string_view>, N> NomesDe(std::span<const TNomeDeOpcao> nomes) {
@@ -419,6 +425,10 @@ TLivroLido LerLivro(const TLido& raiz) {
     r.Livro.Impressao.Formato = Escolha(opcoes, "formato", nasOpcoes, NomesDosFormatos);
     r.Livro.Impressao.Encadernar = Booleano(opcoes, "encadernar", nasOpcoes);
     r.Livro.Impressao.LetraGrande = Booleano(opcoes, "letraGrande", nasOpcoes);
+    // Só um livro noutra letra a grava; sem ela, a de sempre.
+    if (opcoes.contains("fonte")) {
+        r.Livro.Impressao.Fonte = Escolha(opcoes, "fonte", nasOpcoes, NomesDasFontes);
+    }
     c.Semente = Inteiro<std::uint32_t>(raiz, "semente", noLivro);
     if (raiz.contains("autoria")) {
         r.Livro.Autoria = LerAutoria(raiz["autoria"], noLivro);
@@ -453,6 +463,10 @@ std::string LivroEmJson(const TDadosLivro& livro, std::u16string_view entrada, c
                    {"formato", NomeDe(NomesDosFormatos, livro.Impressao.Formato)},
                    {"encadernar", livro.Impressao.Encadernar},
                    {"letraGrande", livro.Impressao.LetraGrande}};
+    // Só noutra letra: um livro na de sempre fica igual, byte a byte, ao que se gravava antes da escolha.
+    if (livro.Impressao.Fonte != TFonteLivro::flLiberation) {
+        j["opcoes"]["fonte"] = NomeDe(NomesDasFontes, livro.Impressao.Fonte);
+    }
     j["semente"] = config.Semente;
     // Só um livro que a tem: os livros de sempre gravam-se como sempre.
     if (livro.Autoria != TAutoria{}) {

@@ -74,6 +74,15 @@ std::vector<std::string> Livro(std::string lado, std::string palavras, std::stri
 BENCHMARK_CAPTURE(LivroInteiro, Dicionario_20x20_100, Livro("20", "30", "100", Dicionario))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// O mesmo livro noutra letra: a Andika e a OpenDyslexic embutidas, ao lado da Liberation Sans de cima.
+BENCHMARK_CAPTURE(LivroInteiro, Dicionario_20x20_100_Andika,
+                  Livro("20", "30", "100", {"--livro", "Dicionário", "--fonte", "andika"}))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(LivroInteiro, Dicionario_20x20_100_OpenDyslexic,
+                  Livro("20", "30", "100", {"--livro", "Dicionário", "--fonte", "opendyslexic"}))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(LivroInteiro, Omissao_20x20_100, Livro("20", "30", "100", {}))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -196,7 +196,7 @@ TEST(Janela, TextoEscritoFicaEGerarDesligaComAFraseCerta) {
 // que desliza a janela.
 TEST(Janela, RodaSemFocoNaoMudaListasNemCampos) {
     TJanelaDeTeste t;
-    for (const char* nome : {"ComboBoxLivro", "ComboBoxFormato", "EditNumPuzzles"}) {
+    for (const char* nome : {"ComboBoxLivro", "ComboBoxFormato", "ComboBoxFonte", "EditNumPuzzles"}) {
         auto* controlo = t.Controlo<QWidget>(nome);
         const QString antes = t.Resumo();
         const QPointF centro = QRectF(controlo->rect()).center();
@@ -242,6 +242,27 @@ TEST(Janela, FormatoEImpressaoNaAnaliseENasOpcoes) {
     EXPECT_TRUE(t.Botao("BitBtnGerar")->isEnabled());
     const TLeituraOpcoes l = t.Janela().LerOpcoes();
     EXPECT_EQ(l.Impressao, (TOpcoesImpressao{TFormatoPagina::fp6x9, true, true}));
+}
+
+// A letra escolhida entra nas opções e a pré-visualização desenha-se nela.
+TEST(Janela, LetraNasOpcoesENaPagina) {
+    TJanelaDeTeste t;
+    auto* combo = t.Controlo<QComboBox>("ComboBoxFonte");
+    EXPECT_EQ(t.Texto("LabelFonte"), QStringLiteral("Letra"));
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("OpenDyslexic"));
+    EXPECT_EQ(t.Janela().LerOpcoes().Impressao.Fonte, TFonteLivro::flLiberation);
+    auto* vista = t.Controlo<TVistaPagina>("VistaPagina");
+    const auto naLetra = [&](TFonteLivro f) {
+        return QTest::qWaitFor([&] { return vista->Livro() && vista->Livro()->Impressao.Fonte == f; }, 2000);
+    };
+    ASSERT_TRUE(naLetra(TFonteLivro::flLiberation));
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(t.Janela().LerOpcoes().Impressao.Fonte, TFonteLivro::flOpenDyslexic);
+    EXPECT_TRUE(naLetra(TFonteLivro::flOpenDyslexic));
+    combo->setCurrentIndex(1);
+    EXPECT_TRUE(naLetra(TFonteLivro::flAndika));
 }
 
 TEST(Janela, LerOpcoesLeOQueEstaNosControlos) {

@@ -3,6 +3,7 @@
 #include "Apoio.hpp"
 
 #include "app/VistaPagina.hpp"
+#include "core/Texto.hpp"
 #include "layout/CanvasCairo.hpp"
 #include "layout/Medida.hpp"
 #include "layout/Paginas.hpp"
@@ -31,24 +32,26 @@ QImage PaginaPeloCairo(const TDadosLivro& livro, TTipoPagina tipo, const QSize& 
     cairo_paint(cr);
     cairo_scale(cr, 100.0 / 300, 100.0 / 300);
     {
-        TFontesCairo fontes;
+        TFontesCairo fontes(livro.Impressao.Fonte);
         struct TDestino final : IDestinoPaginas {
             cairo_t* Cr;
             TFontesCairo& Fontes;
+            TFonteLivro Fonte;
             std::int32_t Pagina;
             std::int32_t Indice = 0;
-            TDestino(cairo_t* cr, TFontesCairo& f, std::int32_t p) : Cr(cr), Fontes(f), Pagina(p) {}
+            TDestino(cairo_t* cr, TFontesCairo& f, TFonteLivro l, std::int32_t p)
+                : Cr(cr), Fontes(f), Fonte(l), Pagina(p) {}
             std::shared_ptr<ICanvasPagina> NovaPagina() override {
                 return Indice++ == Pagina
                            ? std::shared_ptr<ICanvasPagina>(std::make_shared<TCanvasCairo>(Cr, 300, Fontes))
-                           : CanvasDeMedida();
+                           : CanvasDeMedida(Fonte);
             }
         };
         const TCompositorLivro compositor(livro);
         const auto& plano = compositor.Paginas();
         const auto i =
             std::find_if(plano.begin(), plano.end(), [tipo](const TDescPagina& d) { return d.Tipo == tipo; });
-        TDestino destino(cr, fontes, static_cast<std::int32_t>(i - plano.begin()));
+        TDestino destino(cr, fontes, livro.Impressao.Fonte, static_cast<std::int32_t>(i - plano.begin()));
         compositor.Compor(destino);
     }
     cairo_surface_flush(superficie);
@@ -86,7 +89,7 @@ TDadosLivro LivroDeUm(std::int32_t lado, std::int32_t palavras) {
     return livro;
 }
 
-// Cada página que se folheia, pela ordem do livro, desenhada como o PDF a desenha.
+// Cada página que se folheia, pela ordem do livro, desenhada como o PDF a desenha, em cada letra do livro.
 TEST(VistaPagina, DesenhaComoOPdfAMenosDasBordasDasLetras) {
     teste::GarantirAplicacao();
     const struct {
@@ -96,8 +99,11 @@ TEST(VistaPagina, DesenhaComoOPdfAMenosDasBordasDasLetras) {
                    {TTipoPagina::pgVerso, u"Regras"},
                    {TTipoPagina::pgPuzzle, u"Puzzle 1"},
                    {TTipoPagina::pgSolucoes, u"Soluções"}};
-    for (const std::int32_t lado : {10, 20}) {
-        const TDadosLivro livro = LivroDeUm(lado, lado == 10 ? 10 : 30);
+    for (const auto& [lado, fonte] :
+         {std::pair{10, TFonteLivro::flLiberation}, std::pair{20, TFonteLivro::flLiberation},
+          std::pair{20, TFonteLivro::flAndika}, std::pair{20, TFonteLivro::flOpenDyslexic}}) {
+        TDadosLivro livro = LivroDeUm(lado, lado == 10 ? 10 : 30);
+        livro.Impressao.Fonte = fonte;
         TVistaPagina vista;
         vista.MostrarLivro(livro);
         ASSERT_EQ(vista.NumPaginas(), std::size(paginas));
@@ -106,7 +112,8 @@ TEST(VistaPagina, DesenhaComoOPdfAMenosDasBordasDasLetras) {
             EXPECT_EQ(vista.NomeDaPagina(), paginas[i].Nome);
             const QImage qt = vista.Desenhar(PxPorMm).convertToFormat(QImage::Format_RGB32);
             const QImage cairo = PaginaPeloCairo(livro, paginas[i].Tipo, qt.size());
-            EXPECT_LE(MaiorDiferencaPorBloco(qt, cairo), Tolerancia) << lado << " " << i;
+            EXPECT_LE(MaiorDiferencaPorBloco(qt, cairo), Tolerancia)
+                << lado << " " << ParaUtf8(DadosFonte(fonte).Opcao) << " " << i;
 
             // A medida apanha o que interessa: a primeira letra da grelha tapada passa do limite.
             if (paginas[i].Tipo == TTipoPagina::pgPuzzle) {

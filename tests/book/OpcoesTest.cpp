@@ -92,7 +92,7 @@ std::vector<TTema> TemasLargos() {
 }
 
 // O formato recusa o lado que não cabe com a maior grelha que cabe, ou diz que nenhuma cabe; o A4 sem opções
-// aceita o que sempre aceitou.
+// aceita o que sempre aceitou. Uma letra mais larga pode recusar o que a de sempre aceita, e só então a frase a diz.
 TEST(Opcoes, FormatoQueNaoCabe) {
     const auto catalogo = TemasLargos();
     const auto temas = RefsDe(catalogo);
@@ -123,6 +123,27 @@ TEST(Opcoes, FormatoQueNaoCabe) {
          10,
          u"Em A5 em letra grande e para encadernar, nenhuma grelha cabe com 10 palavras de até 10 letras: peça menos "
          u"palavras ou palavras mais curtas."},
+        {{fp6x9, false, true}, u"Largas", 10, 10, 10, u""},
+        {{fp6x9, false, true, TFonteLivro::flOpenDyslexic},
+         u"Largas",
+         10,
+         10,
+         10,
+         u"Em 6 × 9 pol. em letra grande, com a letra OpenDyslexic, nenhuma grelha cabe com 10 palavras de até 10 "
+         u"letras: peça menos palavras ou palavras mais curtas."},
+        {{fp6x9, true, true, TFonteLivro::flAndika},
+         u"Largas",
+         10,
+         10,
+         10,
+         u"Em 6 × 9 pol. em letra grande e para encadernar, nenhuma grelha cabe com 10 palavras de até 10 letras: "
+         u"peça menos palavras ou palavras mais curtas."},
+        {{fpA4, false, true, TFonteLivro::flAndika},
+         u"Normais",
+         20,
+         30,
+         12,
+         u"Em A4 em letra grande, a maior grelha que cabe é 15 × 15."},
         {{fp6x9, false, false}, u"Normais", 20, 30, 12, u""},
         {{fp8x10, true, false}, u"Normais", 20, 30, 12, u""},
         {{}, u"Largas", 10, 10, 10, u""},

@@ -120,39 +120,43 @@ TCaixa CaixaDoTexto(const TChamada& c, ICanvasPagina& medidor) {
     return {c.X - recuo, c.Y, c.X - recuo + w, c.Y + h};
 }
 
+// Em cada letra do livro.
 TEST(Capa, NenhumTextoChegaPertoDoCorteNemDasDobras) {
-    auto medidor = teste::MedidorReal();
-    // O título mais largo que cabe nos 40 caracteres e um grupo comprido: as linhas encolhem e cortam-se.
-    for (const TFormatoPagina f : TodosOsFormatos) {
-        for (const bool grande : {false, true}) {
-            auto livro = LivroDeTeste(f, std::u16string(40, u'W'), 20, 30);
-            livro.Config.Grupo = u"Os Meus Temas de Palavras Muito Compridas Para Ver Onde o Nome Acaba";
-            livro.Impressao.LetraGrande = grande;
-            for (const std::int32_t paginas : {12, 80, 81, 130, 330}) {
-                for (const TPapel papel : {ppBranco, ppCreme}) {
-                    SCOPED_TRACE(ParaUtf8(Folha(f).Opcao) + (grande ? " letra grande " : " ") +
-                                 std::to_string(paginas));
-                    const TGeometriaCapa c = GeometriaDaCapa(f, paginas, papel);
-                    teste::TCanvasGravador canvas(medidor);
-                    DesenharCapaImpressao(canvas, c, livro);
-                    const double m = 6.35;
-                    std::size_t naLombada = 0;
-                    for (const auto& t : canvas.Textos()) {
-                        const TCaixa k = CaixaDoTexto(t, *medidor);
-                        EXPECT_GE(k.Y1, c.Corte.Y + m) << ParaUtf8(t.Texto);
-                        EXPECT_LE(k.Y2, c.Corte.Fundo() - m) << ParaUtf8(t.Texto);
-                        if (t.Vertical) {
-                            ++naLombada;
-                            EXPECT_GE(k.X1, c.DobraDoVerso() + 1.6) << ParaUtf8(t.Texto);
-                            EXPECT_LE(k.X2, c.DobraDaFrente() - 1.6) << ParaUtf8(t.Texto);
-                            continue;
+    for (const TFonteLivro fonte : TodasAsFontes) {
+        auto medidor = teste::MedidorReal(fonte);
+        // O título mais largo que cabe nos 40 caracteres e um grupo comprido: as linhas encolhem e cortam-se.
+        for (const TFormatoPagina f : TodosOsFormatos) {
+            for (const bool grande : {false, true}) {
+                auto livro = LivroDeTeste(f, std::u16string(40, u'W'), 20, 30);
+                livro.Config.Grupo = u"Os Meus Temas de Palavras Muito Compridas Para Ver Onde o Nome Acaba";
+                livro.Impressao.LetraGrande = grande;
+                livro.Impressao.Fonte = fonte;
+                for (const std::int32_t paginas : {12, 80, 81, 130, 330}) {
+                    for (const TPapel papel : {ppBranco, ppCreme}) {
+                        SCOPED_TRACE(ParaUtf8(DadosFonte(fonte).Opcao) + " " + ParaUtf8(Folha(f).Opcao) +
+                                     (grande ? " letra grande " : " ") + std::to_string(paginas));
+                        const TGeometriaCapa c = GeometriaDaCapa(f, paginas, papel);
+                        teste::TCanvasGravador canvas(medidor);
+                        DesenharCapaImpressao(canvas, c, livro);
+                        const double m = 6.35;
+                        std::size_t naLombada = 0;
+                        for (const auto& t : canvas.Textos()) {
+                            const TCaixa k = CaixaDoTexto(t, *medidor);
+                            EXPECT_GE(k.Y1, c.Corte.Y + m) << ParaUtf8(t.Texto);
+                            EXPECT_LE(k.Y2, c.Corte.Fundo() - m) << ParaUtf8(t.Texto);
+                            if (t.Vertical) {
+                                ++naLombada;
+                                EXPECT_GE(k.X1, c.DobraDoVerso() + 1.6) << ParaUtf8(t.Texto);
+                                EXPECT_LE(k.X2, c.DobraDaFrente() - 1.6) << ParaUtf8(t.Texto);
+                                continue;
+                            }
+                            const bool noVerso = k.X2 <= c.DobraDoVerso();
+                            EXPECT_TRUE(noVerso ? k.X1 >= c.Corte.X + m && k.X2 <= c.DobraDoVerso() - m
+                                                : k.X1 >= c.DobraDaFrente() + m && k.X2 <= c.Corte.Direita() - m)
+                                << ParaUtf8(t.Texto) << " de " << k.X1 << " a " << k.X2;
                         }
-                        const bool noVerso = k.X2 <= c.DobraDoVerso();
-                        EXPECT_TRUE(noVerso ? k.X1 >= c.Corte.X + m && k.X2 <= c.DobraDoVerso() - m
-                                            : k.X1 >= c.DobraDaFrente() + m && k.X2 <= c.Corte.Direita() - m)
-                            << ParaUtf8(t.Texto) << " de " << k.X1 << " a " << k.X2;
+                        EXPECT_EQ(naLombada > 0, paginas >= 80);
                     }
-                    EXPECT_EQ(naLombada > 0, paginas >= 80);
                 }
             }
         }

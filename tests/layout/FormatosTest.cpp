@@ -75,11 +75,11 @@ std::vector<std::u16string> NomesCompridos(ICanvasPagina& medidor) {
     return nomes;
 }
 
-double MaiorLargura(const std::vector<TPuzzle>& puzzles) {
+double MaiorLargura(const std::vector<TPuzzle>& puzzles, TFonteLivro fonte) {
     double m = 0;
     for (const auto& pz : puzzles) {
         for (const auto& p : pz.Palavras) {
-            m = std::max(m, LarguraEmDaLista(p.Texto));
+            m = std::max(m, LarguraEmDaLista(p.Texto, fonte));
         }
     }
     return m;
@@ -101,7 +101,7 @@ TDadosLivro LivroNoLimite(const TOpcoesImpressao& impressao, ICanvasPagina& medi
                                                        nomes[static_cast<std::size_t>(i) % nomes.size()]));
         }
         const double medianiz = MedianizDoLivro(impressao, 500);
-        if (CabeNoFormato(impressao, medianiz, *it, n, MaiorLargura(l.Puzzles))) {
+        if (CabeNoFormato(impressao, medianiz, *it, n, MaiorLargura(l.Puzzles, impressao.Fonte))) {
             if (lado != nullptr) {
                 *lado = *it;
             }
@@ -112,58 +112,63 @@ TDadosLivro LivroNoLimite(const TOpcoesImpressao& impressao, ICanvasPagina& medi
     return {};
 }
 
+// Em cada letra do livro.
 TEST(Formatos, NadaDesenhadoChegaPertoDasArestasNemDaMedianiz) {
-    auto medidor = teste::MedidorReal();
-    for (const TFormatoPagina f : TodosOsFormatos) {
-        for (const bool encadernar : {false, true}) {
-            for (const bool grande : {false, true}) {
-                const TOpcoesImpressao imp{f, encadernar, grande};
-                const auto livro = LivroNoLimite(imp, *medidor);
-                teste::TDestinoGravador destino(medidor);
-                const TCompositorLivro compositor(livro);
-                compositor.Compor(destino);
-                const double medianiz = MedianizDoLivro(imp, static_cast<std::int32_t>(compositor.Paginas().size()));
-                const TMinimosLetra& minimos = grande ? MinimosLetraGrande : MinimosNormais;
-                for (std::size_t j = 0; j < destino.Paginas.size(); ++j) {
-                    const TGeometriaPagina g = GeometriaDaPagina(imp, medianiz, j);
-                    const auto tipo = compositor.Paginas()[j].Tipo;
-                    // A medianiz fica à esquerda das páginas da direita (índice par) e à direita das outras.
-                    const double esquerda = (j % 2 == 0 ? medianiz : 0);
-                    const double direita = g.Largura - (j % 2 == 0 ? 0 : medianiz);
-                    // As regras acabam antes do bloco dos direitos, que vem depois delas.
-                    double fimDasRegras = 0;
-                    for (const auto& c : destino.Paginas[j]->Chamadas) {
-                        if (tipo == pgVerso && c.Op == TOperacao::opTexto && c.Texto == u"ZELTA") {
-                            EXPECT_LT(fimDasRegras, c.Y) << ParaUtf8(Folha(f).Opcao) << " página " << j + 1;
-                        }
-                        const TCaixa k = CaixaDe(c, *medidor);
-                        if (c.Op == TOperacao::opTexto && c.Y != g.YRodape) {
-                            fimDasRegras = std::max(fimDasRegras, k.Y2);
-                        }
-                        const bool rodape = c.Op == TOperacao::opTexto && c.Y == g.YRodape;
-                        const double m = rodape ? MargemRodapeMm : MargemMinimaMm;
-                        const auto onde = ::testing::Message()
-                                          << ParaUtf8(Folha(f).Opcao) << (encadernar ? " encadernado" : "")
-                                          << (grande ? " letra grande" : "") << ", página " << j + 1 << ": «"
-                                          << ParaUtf8(c.Texto) << "» " << k.X1 << ".." << k.X2 << " × " << k.Y1 << ".."
-                                          << k.Y2;
-                        EXPECT_GE(k.X1, esquerda + (rodape ? m : MargemMinimaMm) - 1e-9) << onde;
-                        EXPECT_LE(k.X2, direita - (rodape ? m : MargemMinimaMm) + 1e-9) << onde;
-                        EXPECT_GE(k.Y1, m - 1e-9) << onde;
-                        EXPECT_LE(k.Y2, g.Altura - m + 1e-9) << onde;
-                        if (c.Op != TOperacao::opTexto) {
-                            continue;
-                        }
-                        const bool letra = c.Texto.size() == 1 && tipo != pgVerso && !rodape;
-                        if (!letra) {
-                            EXPECT_GE(c.TamanhoPt, MinimosNormais.Titulos - 1e-9) << onde;
-                        }
-                        if (tipo == pgPuzzle && letra) {
-                            EXPECT_GE(c.TamanhoPt, minimos.Grelha - 1e-9) << onde;
-                        } else if (tipo == pgPuzzle && !rodape) {
-                            EXPECT_GE(c.TamanhoPt, minimos.Lista - 1e-9) << onde;
-                        } else if (tipo == pgSolucoes && letra) {
-                            EXPECT_GE(c.TamanhoPt, minimos.Solucoes - 1e-9) << onde;
+    for (const TFonteLivro fonte : TodasAsFontes) {
+        auto medidor = teste::MedidorReal(fonte);
+        for (const TFormatoPagina f : TodosOsFormatos) {
+            for (const bool encadernar : {false, true}) {
+                for (const bool grande : {false, true}) {
+                    const TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                    const auto livro = LivroNoLimite(imp, *medidor);
+                    teste::TDestinoGravador destino(medidor);
+                    const TCompositorLivro compositor(livro);
+                    compositor.Compor(destino);
+                    const double medianiz =
+                        MedianizDoLivro(imp, static_cast<std::int32_t>(compositor.Paginas().size()));
+                    const TMinimosLetra& minimos = grande ? MinimosLetraGrande : MinimosNormais;
+                    for (std::size_t j = 0; j < destino.Paginas.size(); ++j) {
+                        const TGeometriaPagina g = GeometriaDaPagina(imp, medianiz, j);
+                        const auto tipo = compositor.Paginas()[j].Tipo;
+                        // A medianiz fica à esquerda das páginas da direita (índice par) e à direita das outras.
+                        const double esquerda = (j % 2 == 0 ? medianiz : 0);
+                        const double direita = g.Largura - (j % 2 == 0 ? 0 : medianiz);
+                        // As regras acabam antes do bloco dos direitos, que vem depois delas.
+                        double fimDasRegras = 0;
+                        for (const auto& c : destino.Paginas[j]->Chamadas) {
+                            if (tipo == pgVerso && c.Op == TOperacao::opTexto && c.Texto == u"ZELTA") {
+                                EXPECT_LT(fimDasRegras, c.Y) << ParaUtf8(Folha(f).Opcao) << " página " << j + 1;
+                            }
+                            const TCaixa k = CaixaDe(c, *medidor);
+                            // O rodapé é o único texto abaixo da mancha; numa letra de linha alta sobe um pouco.
+                            const bool rodape = c.Op == TOperacao::opTexto && c.Y >= g.FundoMancha;
+                            if (c.Op == TOperacao::opTexto && !rodape) {
+                                fimDasRegras = std::max(fimDasRegras, k.Y2);
+                            }
+                            const double m = rodape ? MargemRodapeMm : MargemMinimaMm;
+                            const auto onde = ::testing::Message()
+                                              << ParaUtf8(DadosFonte(fonte).Opcao) << " " << ParaUtf8(Folha(f).Opcao)
+                                              << (encadernar ? " encadernado" : "") << (grande ? " letra grande" : "")
+                                              << ", página " << j + 1 << ": «" << ParaUtf8(c.Texto) << "» " << k.X1
+                                              << ".." << k.X2 << " × " << k.Y1 << ".." << k.Y2;
+                            EXPECT_GE(k.X1, esquerda + (rodape ? m : MargemMinimaMm) - 1e-9) << onde;
+                            EXPECT_LE(k.X2, direita - (rodape ? m : MargemMinimaMm) + 1e-9) << onde;
+                            EXPECT_GE(k.Y1, m - 1e-9) << onde;
+                            EXPECT_LE(k.Y2, g.Altura - m + 1e-9) << onde;
+                            if (c.Op != TOperacao::opTexto) {
+                                continue;
+                            }
+                            const bool letra = c.Texto.size() == 1 && tipo != pgVerso && !rodape;
+                            if (!letra) {
+                                EXPECT_GE(c.TamanhoPt, MinimosNormais.Titulos - 1e-9) << onde;
+                            }
+                            if (tipo == pgPuzzle && letra) {
+                                EXPECT_GE(c.TamanhoPt, minimos.Grelha - 1e-9) << onde;
+                            } else if (tipo == pgPuzzle && !rodape) {
+                                EXPECT_GE(c.TamanhoPt, minimos.Lista - 1e-9) << onde;
+                            } else if (tipo == pgSolucoes && letra) {
+                                EXPECT_GE(c.TamanhoPt, minimos.Solucoes - 1e-9) << onde;
+                            }
                         }
                     }
                 }
@@ -211,24 +216,99 @@ TEST(Formatos, MargensEspelhadasENumerosDoLadoDeFora) {
     }
 }
 
-// A largura que a análise conta para uma palavra nunca é menor do que a medida, e quase não passa dela.
+// No limite do que a análise aceita, em cada letra: num lado que cabe, com o máximo de palavras do lado, todas da
+// letra mais larga e tão compridas quanto a análise deixa (uma letra a mais e recusava), a lista da página de puzzle
+// sai no mínimo de tamanho ou acima, com as colunas separadas e dentro da mancha.
+TEST(Formatos, AListaQueAAnaliseAceitaCabeNaPaginaEmCadaLetra) {
+    for (const TFonteLivro fonte : TodasAsFontes) {
+        auto medidor = teste::MedidorReal(fonte);
+        for (const TFormatoPagina f : TodosOsFormatos) {
+            for (const bool encadernar : {false, true}) {
+                for (const bool grande : {false, true}) {
+                    const TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                    const TMinimosLetra& minimos = grande ? MinimosLetraGrande : MinimosNormais;
+                    for (const std::int32_t lado : Tamanhos) {
+                        const double medianiz = MedianizDoLivro(imp, NumPaginasLivro(1, imp, lado));
+                        const std::int32_t n = MaxPalavrasDoLado(lado);
+                        std::u16string palavra(static_cast<std::size_t>(lado), u'W');
+                        while (!palavra.empty() &&
+                               !CabeNoFormato(imp, medianiz, lado, n, LarguraEmDaLista(palavra, fonte))) {
+                            palavra.pop_back();
+                        }
+                        if (palavra.empty()) {
+                            continue;
+                        }
+                        const auto onde = ::testing::Message()
+                                          << ParaUtf8(DadosFonte(fonte).Opcao) << " " << ParaUtf8(Folha(f).Opcao)
+                                          << (encadernar ? " encadernado" : "") << (grande ? " letra grande" : "")
+                                          << ", " << lado << " × " << lado << ", " << n << " × " << ParaUtf8(palavra);
+                        TDadosLivro livro;
+                        livro.Config = teste::ConfigDeTeste(1, lado, n);
+                        livro.Impressao = imp;
+                        TPuzzle pz;
+                        pz.Lado = lado;
+                        pz.Tema = u"Animais";
+                        pz.Grelha.assign(static_cast<std::size_t>(lado * lado), u'A');
+                        pz.Palavras.assign(static_cast<std::size_t>(n), TPalavraColocada{palavra, palavra, 0, 0, 0});
+                        livro.Puzzles = {pz};
+                        teste::TDestinoGravador destino(medidor);
+                        const TCompositorLivro compositor(livro);
+                        compositor.Compor(destino);
+                        ASSERT_EQ(MedianizDoLivro(imp, compositor.NumPaginas()), medianiz) << onde;
+                        const auto pagina = static_cast<std::size_t>(
+                            std::find_if(compositor.Paginas().begin(), compositor.Paginas().end(),
+                                         [](const TDescPagina& d) { return d.Tipo == pgPuzzle; }) -
+                            compositor.Paginas().begin());
+                        const TGeometriaPagina g = GeometriaDaPagina(imp, medianiz, pagina);
+                        std::vector<double> colunas;
+                        double tamanho = 0;
+                        double fundo = 0;
+                        for (const auto& c : destino.Paginas[pagina]->Textos()) {
+                            if (c.Texto == palavra) {
+                                colunas.push_back(c.X);
+                                tamanho = c.TamanhoPt;
+                                fundo = std::max(fundo, c.Y + PtParaMm(c.TamanhoPt) * PassoLinhaLista);
+                            }
+                        }
+                        ASSERT_EQ(colunas.size(), static_cast<std::size_t>(n)) << onde;
+                        std::sort(colunas.begin(), colunas.end());
+                        colunas.erase(std::unique(colunas.begin(), colunas.end()), colunas.end());
+                        const double largura = medidor->LarguraTexto(palavra, tamanho, false);
+                        EXPECT_GE(tamanho, minimos.Lista - 1e-9) << onde;
+                        for (std::size_t k = 0; k + 1 < colunas.size(); ++k) {
+                            EXPECT_LE(colunas[k] + largura + EntreColunasMm, colunas[k + 1] + 1e-9) << onde;
+                        }
+                        EXPECT_LE(colunas.back() + largura, g.Direita() + 1e-9) << onde;
+                        EXPECT_LE(fundo, g.FundoMancha + 1e-9) << onde;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A largura que a análise conta para uma palavra, em cada letra do livro, nunca é menor do que a medida, e quase
+// não passa dela; cada letra do alfabeto e cada juntor conta por si (numa letra, Í pode ser mais largo do que I).
 TEST(Formatos, LarguraDaListaCobreAMedida) {
-    auto medidor = teste::MedidorReal();
-    std::u16string letras;
-    for (char16_t c = u'A'; c <= u'Z'; ++c) {
-        letras += c;
+    std::vector<std::u16string> textos{u"CAVALO-MARINHO", u"PICA PAU", u"D'ÁGUA",
+                                       u"WWWWWWWWWWWW",   u"IIIIIIII", u"ÍÍÍÍÍÍÍÍ"};
+    for (char16_t c = 0; c < 0x300; ++c) {
+        if (LetraValida(c) || c == u' ' || c == u'-' || c == u'\'') {
+            textos.emplace_back(1, c);
+        }
     }
-    letras += u"ÁÀÂÃÉÊÍÓÔÕÚÜÇ -'";
-    std::vector<std::u16string> textos{u"CAVALO-MARINHO", u"PICA PAU", u"D'ÁGUA", u"WWWWWWWWWWWW", u"IIIIIIII"};
-    for (const char16_t c : letras) {
-        textos.emplace_back(1, c);
-    }
-    for (const auto& t : textos) {
-        for (const double s : {8.0, 11.0, 14.0, 100.0}) {
-            const double medida = medidor->LarguraTexto(t, s, false);
-            const double conta = LarguraNaLista(LarguraEmDaLista(t), s);
-            EXPECT_LE(medida, conta) << ParaUtf8(t) << " " << s;
-            EXPECT_GT(medida, conta - 0.2) << ParaUtf8(t) << " " << s;
+    ASSERT_EQ(textos.size(), 6U + 40U + 3U);
+    for (const TFonteLivro fonte : TodasAsFontes) {
+        auto medidor = teste::MedidorReal(fonte);
+        for (const auto& t : textos) {
+            for (const double s : {8.0, 11.0, 14.0, 100.0}) {
+                const double medida = medidor->LarguraTexto(t, s, false);
+                const double conta = LarguraNaLista(LarguraEmDaLista(t, fonte), s);
+                const auto onde = ::testing::Message()
+                                  << ParaUtf8(DadosFonte(fonte).Opcao) << " «" << ParaUtf8(t) << "» " << s;
+                EXPECT_LE(medida, conta) << onde;
+                EXPECT_GT(medida, conta - 0.2) << onde;
+            }
         }
     }
 }

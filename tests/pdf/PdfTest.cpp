@@ -97,6 +97,46 @@ TEST_F(Pdf, LivroDeUmPuzzleConferidoPelasFerramentas) {
     EXPECT_EQ(Ficheiros(), 1U);
 }
 
+// Em cada letra, o livro e a capa para impressão levam a normal e o negrito dela, embutidos como subconjuntos, e
+// nenhuma outra; o texto extrai-se com os acentos. Com 30 puzzles, o livro compõe-se em duas partes juntadas.
+TEST_F(Pdf, CadaLetraEmbutidaNormalENegrito) {
+    const struct {
+        TFonteLivro Fonte;
+        const char* Normal;
+        const char* Negrito;
+    } casos[] = {{TFonteLivro::flLiberation, "LiberationSans", "LiberationSans-Bold"},
+                 {TFonteLivro::flAndika, "Andika", "Andika-Bold"},
+                 {TFonteLivro::flOpenDyslexic, "OpenDyslexic-Regular", "OpenDyslexic-Bold"}};
+    for (const auto& c : casos) {
+        auto livro = Livro(30, 10, 10);
+        livro.Impressao.Fonte = c.Fonte;
+        const auto nome = Pasta / "letra.pdf";
+        const auto capa = Pasta / "capa.pdf";
+        const std::int32_t paginas = GravarLivroPdf(nome, livro);
+        const TPdfDoLivro pdfCapa = CapaEmPdf(livro, paginas, TPapel::ppBranco);
+        std::ofstream(capa, std::ios::binary)
+            .write(reinterpret_cast<const char*>(pdfCapa.Bytes.data()),
+                   static_cast<std::streamsize>(pdfCapa.Bytes.size()));
+        for (const auto& ficheiro : {nome, capa}) {
+            const auto fontes = Correr("pdffonts '" + ficheiro.string() + "'");
+            const auto onde = ::testing::Message() << c.Normal << " " << ficheiro.filename() << "\n" << fontes;
+            for (const char* f : {c.Normal, c.Negrito}) {
+                const std::regex linha(std::string("(^|\n)[A-Z]{6}\\+") + f + " .* yes +yes +yes ");
+                EXPECT_TRUE(std::regex_search(fontes, linha)) << onde;
+            }
+            for (const char* outra : {"LiberationSans", "Andika", "OpenDyslexic"}) {
+                if (std::string(c.Normal).rfind(outra, 0) != 0) {
+                    EXPECT_EQ(fontes.find(outra), std::string::npos) << onde;
+                }
+            }
+        }
+        const auto texto = DeUtf8(Correr("pdftotext '" + nome.string() + "' -"));
+        for (const char16_t* t : {u"Soluções", u"Como jogar Sopa de Letras", u"Puzzle 1 — Animais"}) {
+            EXPECT_NE(texto.find(t), std::u16string::npos) << c.Normal << " " << ParaUtf8(t);
+        }
+    }
+}
+
 // Cada formato dá páginas do seu tamanho, todas com a TrimBox igual à MediaBox, e o documento diz a língua;
 // sem título, o título do PDF é ZELTA. Os livros de 30 puzzles compõem-se em duas partes juntadas no fim.
 TEST_F(Pdf, FormatosCaixasELingua) {

@@ -78,7 +78,9 @@ TEST(Plano, GeometriaPorFormato) {
         EXPECT_EQ(solucoes, (100 + c.PorPagina - 1) / c.PorPagina) << onde;
         // O máximo de palavras do lado, de 12 letras de largura média, com um hífen.
         const std::int32_t palavras = c.Lado == 20 ? 30 : c.Lado == 15 ? 20 : 10;
-        EXPECT_TRUE(CabeNoFormato(imp, medianiz, c.Lado, palavras, LarguraEmDaLista(u"CAVALO-MARINHO"))) << onde;
+        EXPECT_TRUE(CabeNoFormato(imp, medianiz, c.Lado, palavras,
+                                  LarguraEmDaLista(u"CAVALO-MARINHO", TFonteLivro::flLiberation)))
+            << onde;
         // Os separadores e a capa ficam em páginas da direita; as regras ocupam duas páginas em letra grande.
         for (std::size_t j = 0; j < plano.size(); ++j) {
             if (plano[j].Tipo == pgSeparador || plano[j].Tipo == pgCapa) {

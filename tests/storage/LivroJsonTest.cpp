@@ -77,6 +77,10 @@ TEST(LivroJson, LivrosVerdadeirosVoltamIguais) {
         {Config(15, TModoDirecoes::mdSimples, true, NomeDoDicionario, 2, 3), {TFormatoPagina::fp6x9, false, true}},
         {Config(20, TModoDirecoes::mdTodas, true, u"Verbos", 2, 4294967295U), {TFormatoPagina::fp8x10, true, true}},
         {Config(15, TModoDirecoes::mdTodas, false, u"Mundo", 4, 0), {TFormatoPagina::fpCarta, false, false}},
+        {Config(10, TModoDirecoes::mdTodas, false, u"Natureza", 7, 5),
+         {TFormatoPagina::fpA5, true, false, TFonteLivro::flAndika}},
+        {Config(12, TModoDirecoes::mdSimples, true, EntradaMix, 3, 6),
+         {TFormatoPagina::fpA4, false, true, TFonteLivro::flOpenDyslexic}},
     };
     for (const auto& [config, impressao] : casos) {
         const TDadosLivro livro = Livro(config, impressao);
@@ -103,6 +107,28 @@ TEST(LivroJson, AVersaoVemPrimeiroEAsOpcoesDeImpressaoDepoisDosAcentos) {
     EXPECT_EQ(j["opcoes"]["formato"], "6x9");
     EXPECT_EQ(j["opcoes"]["encadernar"], true);
     EXPECT_EQ(j["opcoes"]["letraGrande"], false);
+}
+
+// A letra só se grava quando não é a de sempre, no fim das opções: um livro na Liberation Sans sai com os bytes de
+// antes. Lida, a letra volta; sem ela, ou com o nome da de sempre, é a Liberation Sans.
+TEST(LivroJson, ALetraSoSeGravaQuandoNaoEADeSempre) {
+    const TConfigLivro config = Config(10, TModoDirecoes::mdSimples, false, u"Verbos", 1, 5);
+    for (const auto& [fonte, nome] :
+         {std::pair{TFonteLivro::flAndika, "andika"}, std::pair{TFonteLivro::flOpenDyslexic, "opendyslexic"}}) {
+        TOpcoesImpressao impressao;
+        impressao.Fonte = fonte;
+        const TJson j = TJson::parse(Json(Livro(config, impressao)));
+        EXPECT_EQ(j["opcoes"].back(), nome);
+        EXPECT_EQ(std::prev(j["opcoes"].end()).key(), "fonte");
+        TJson semLetra = j;
+        semLetra["opcoes"].erase("fonte");
+        EXPECT_EQ(semLetra.dump(2) + "\n", Json(Livro(config, {})));
+    }
+    TJson deSempre = TJson::parse(Json(Livro(config, {})));
+    deSempre["opcoes"]["fonte"] = "liberation";
+    const TLivroLido lido = LerLivroJson(deSempre.dump(), ListaNegra());
+    EXPECT_EQ(lido.Livro.Impressao.Fonte, TFonteLivro::flLiberation);
+    EXPECT_EQ(LivroEmJson(lido.Livro, lido.Entrada, {}), Json(Livro(config, {})));
 }
 
 // Dois livros de base: A em todas as direções sem acentos, B em direções simples com acentos.
@@ -308,6 +334,16 @@ TEST(LivroJson, CadaFaltaTemASuaFrase) {
          [](TJson& j) {
              j["opcoes"]["formato"] = "a3";
              return u"O campo «opcoes.formato» devia ser «a4», «a5», «carta», «8x10» ou «6x9».";
+         }},
+        {"letra desconhecida", BaseA,
+         [](TJson& j) {
+             j["opcoes"]["fonte"] = "arial";
+             return u"O campo «opcoes.fonte» devia ser «liberation», «andika» ou «opendyslexic».";
+         }},
+        {"letra em maiúsculas", BaseA,
+         [](TJson& j) {
+             j["opcoes"]["fonte"] = "Andika";
+             return u"O campo «opcoes.fonte» devia ser «liberation», «andika» ou «opendyslexic».";
          }},
         {"direções em número", BaseA,
          [](TJson& j) {

@@ -109,8 +109,8 @@ namespace {
 // Guarda as fontes e uma superfície de gravação só para medir.
 class TMedidorReal final : public ICanvasPagina {
 public:
-    TMedidorReal()
-        : FSuperficie(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)),
+    explicit TMedidorReal(TFonteLivro fonte)
+        : FFontes(fonte), FSuperficie(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr)),
           FContexto(cairo_create(FSuperficie)), FCanvas(FContexto, 300, FFontes) {}
     ~TMedidorReal() override {
         cairo_destroy(FContexto);
@@ -133,6 +133,6 @@ private:
 
 } // namespace
 
-std::shared_ptr<ICanvasPagina> MedidorReal() { return std::make_shared<TMedidorReal>(); }
+std::shared_ptr<ICanvasPagina> MedidorReal(TFonteLivro fonte) { return std::make_shared<TMedidorReal>(fonte); }
 
 } // namespace zelta::teste

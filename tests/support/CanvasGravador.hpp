@@ -69,7 +69,7 @@ private:
     std::shared_ptr<ICanvasPagina> FMedidor;
 };
 
-// Um canvas sobre o cairo que só mede (métricas reais da Liberation Sans a 300 por polegada).
-std::shared_ptr<ICanvasPagina> MedidorReal();
+// Um canvas sobre o cairo que só mede (métricas reais da letra do livro a 300 por polegada).
+std::shared_ptr<ICanvasPagina> MedidorReal(TFonteLivro fonte = TFonteLivro::flLiberation);
 
 } // namespace zelta::teste
