@@ -620,145 +620,146 @@ TEST_F(ZeltaLivro, AutoriaQueNaoServeRecusaSeComAFrase) {
     ASSERT_EQ(Correr({"--puzzles", "7", "--semente", "2", "--cor", "roxo", "--saida", "roxo.pdf"}).Estado, 0);
     ASSERT_EQ(Correr({"--puzzles", "7", "--semente", "2", "--saida", "branco.pdf"}).Estado, 0);
     EXPECT_EQ(ConteudoDoPdf(Trabalho / "roxo.pdf"), ConteudoDoPdf(Trabalho / "branco.pdf"));
-    // A letra escolhida vai para o PDF e para o JSON; o livro gravado reimprime-se nela, ou noutra com --fonte; de
-    // volta à de sempre, o JSON é o de um livro feito sem a opção.
-    TEST_F(ZeltaLivro, LetraDoLivroNoPdfNoJsonENaReimpressao) {
-        const std::vector<std::string> opcoes{"--puzzles", "7", "--semente", "8", "--tamanho", "10"};
-        const auto comOpcoes = [&](std::vector<std::string> mais) {
-            mais.insert(mais.begin(), opcoes.begin(), opcoes.end());
-            return mais;
-        };
-        const TExecucao andika = Correr(comOpcoes({"--fonte", " Andika ", "--saida", "a.pdf", "--json", "a.json"}));
-        ASSERT_EQ(andika.Estado, 0) << andika.Erros;
-        const auto letras = [](const fs::path& pdf) {
-            const std::string conteudo = teste::QdfDoPdf(pdf);
-            std::set<std::string> r;
-            for (const char* nome : {"+LiberationSans", "+Andika", "+OpenDyslexic"}) {
-                if (conteudo.find(nome) != std::string::npos) {
-                    r.insert(nome + 1);
-                }
+}
+
+// A letra escolhida vai para o PDF e para o JSON; o livro gravado reimprime-se nela, ou noutra com --fonte; de
+// volta à de sempre, o JSON é o de um livro feito sem a opção.
+TEST_F(ZeltaLivro, LetraDoLivroNoPdfNoJsonENaReimpressao) {
+    const std::vector<std::string> opcoes{"--puzzles", "7", "--semente", "8", "--tamanho", "10"};
+    const auto comOpcoes = [&](std::vector<std::string> mais) {
+        mais.insert(mais.begin(), opcoes.begin(), opcoes.end());
+        return mais;
+    };
+    const TExecucao andika = Correr(comOpcoes({"--fonte", " Andika ", "--saida", "a.pdf", "--json", "a.json"}));
+    ASSERT_EQ(andika.Estado, 0) << andika.Erros;
+    const auto letras = [](const fs::path& pdf) {
+        const std::string conteudo = teste::QdfDoPdf(pdf);
+        std::set<std::string> r;
+        for (const char* nome : {"+LiberationSans", "+Andika", "+OpenDyslexic"}) {
+            if (conteudo.find(nome) != std::string::npos) {
+                r.insert(nome + 1);
             }
-            return r;
-        };
-        EXPECT_EQ(letras(Trabalho / "a.pdf"), std::set<std::string>{"Andika"});
-        EXPECT_EQ(json::parse(teste::LerBytes(Trabalho / "a.json"))["opcoes"]["fonte"], "andika");
-
-        ASSERT_EQ(Correr({"--reimprimir", "a.json", "--saida", "b.pdf"}).Estado, 0);
-        EXPECT_EQ(teste::LerBytes(Trabalho / "b.pdf"), teste::LerBytes(Trabalho / "a.pdf"));
-
-        const TExecucao outra =
-            Correr({"--reimprimir", "a.json", "--fonte", "opendyslexic", "--saida", "c.pdf", "--json", "c.json"});
-        ASSERT_EQ(outra.Estado, 0) << outra.Erros;
-        EXPECT_EQ(letras(Trabalho / "c.pdf"), std::set<std::string>{"OpenDyslexic"});
-        EXPECT_EQ(json::parse(teste::LerBytes(Trabalho / "c.json"))["opcoes"]["fonte"], "opendyslexic");
-
-        ASSERT_EQ(
-            Correr({"--reimprimir", "c.json", "--fonte", "liberation", "--saida", "d.pdf", "--json", "d.json"}).Estado,
-            0);
-        ASSERT_EQ(Correr(comOpcoes({"--saida", "e.pdf", "--json", "e.json"})).Estado, 0);
-        EXPECT_EQ(teste::LerBytes(Trabalho / "d.json"), teste::LerBytes(Trabalho / "e.json"));
-        EXPECT_EQ(teste::LerBytes(Trabalho / "d.pdf"), teste::LerBytes(Trabalho / "e.pdf"));
-        EXPECT_EQ(letras(Trabalho / "e.pdf"), std::set<std::string>{"LiberationSans"});
-    }
-
-    // As medidas da capa ficam no JSON do livro, e um livro assim gravado imprime-se outra vez na mesma.
-    TEST_F(ZeltaLivro, MedidasDaCapaNoJson) {
-        const TExecucao e = Correr({"--puzzles", "30", "--semente", "4", "--formato", "6x9", "--papel", "creme",
-                                    "--saida", "livro.pdf", "--json", "livro.json", "--capa", "capa.pdf"});
-        ASSERT_EQ(e.Estado, 0) << e.Erros;
-        const json capa = json::parse(teste::LerBytes(Trabalho / "livro.json"))["capa"];
-        const int paginas = capa["paginas"].get<int>();
-        EXPECT_EQ(paginas, Paginas(Trabalho / "livro.pdf"));
-        EXPECT_EQ(capa["papel"], "creme");
-        EXPECT_NEAR(capa["lombadaMm"].get<double>(), paginas * 0.0025 * 25.4, 0.006);
-        EXPECT_NEAR(capa["larguraMm"].get<double>(), 2 * 152.4 + paginas * 0.0025 * 25.4 + 2 * 3.175, 0.006);
-        EXPECT_NEAR(capa["alturaMm"].get<double>(), 228.6 + 2 * 3.175, 0.006);
-        EXPECT_EQ(Correr({"--reimprimir", "livro.json", "--saida", "outra.pdf"}).Estado, 0);
-    }
-
-    TEST_F(ZeltaLivro, ImportarMostraORelatorioEListarMostraONovoTema) {
-        std::ofstream(Trabalho / "Aves.txt") << "# Tema: Aves Marinhas\ngaivota\nALBATROZ\n  corvo   marinho\n"
-                                                "GAIVOTA\nP4TO\n";
-        const TExecucao i = Correr({"--importar", "Aves.txt"});
-        ASSERT_EQ(i.Estado, 0) << i.Erros;
-        const auto relatorio = Linhas(i.Saida);
-        ASSERT_GE(relatorio.size(), 5U) << i.Saida;
-        EXPECT_EQ(relatorio[0], "Tema Aves Marinhas importado (grupo Os meus temas).");
-        EXPECT_EQ(relatorio[1], "3 palavras aceites, 1 repetidas, 1 rejeitadas.");
-        EXPECT_EQ(relatorio[2], "");
-        EXPECT_EQ(relatorio[3], "Linhas rejeitadas:");
-        EXPECT_NE(relatorio[4].find("P4TO"), std::string::npos) << i.Saida;
-        EXPECT_TRUE(fs::exists(Temas / "Aves.txt"));
-
-        const TExecucao l = Correr({"--listar"});
-        ASSERT_EQ(l.Estado, 0) << l.Erros;
-        const auto listagem = Linhas(l.Saida);
-        const auto grupo = std::find(listagem.begin(), listagem.end(), "Os meus temas");
-        ASSERT_NE(grupo, listagem.end()) << l.Saida;
-        ASSERT_NE(grupo + 1, listagem.end());
-        EXPECT_EQ(*(grupo + 1), "  Aves Marinhas: 3 palavras (pasta dos temas)");
-        EXPECT_NE(std::find(listagem.begin(), listagem.end(), "  Animais: 305 palavras"), listagem.end()) << l.Saida;
-        EXPECT_EQ(listagem.back().rfind("  Dicionário: ", 0), 0U) << l.Saida;
-
-        // O mesmo ficheiro outra vez: recusado sem --substituir, aceite com ele.
-        const TExecucao outra = Correr({"--importar", "Aves.txt"});
-        EXPECT_EQ(outra.Estado, 1);
-        EXPECT_EQ(outra.Erros, "Já existe um tema com o ficheiro Aves.txt. Use --substituir para o substituir.\n");
-        EXPECT_EQ(Correr({"--importar", "Aves.txt", "--substituir"}).Estado, 0);
-
-        const TExecucao falta = Correr({"--importar", "Peixes.txt"});
-        EXPECT_EQ(falta.Estado, 1);
-        EXPECT_TRUE(falta.Erros.starts_with("Não foi possível importar o tema: ")) << falta.Erros;
-        EXPECT_FALSE(fs::exists(Temas / "Peixes.txt"));
-    }
-
-    // Nenhum destino pode ser o livro que se imprime outra vez, nem outro destino: também por uma ligação que ainda
-    // não aponta para nada (a gravação segui-la-ia) ou por uma ligação fixa. Recusa-se antes de fazer nada, com
-    // estado 1, e o que lá estava fica intacto. Um livro que não se lê é um erro (1), não uma recusa (2).
-    TEST_F(ZeltaLivro, DestinosQueSePisamRecusamSeAntesDeFazerNada) {
-        ASSERT_EQ(Correr({"--livro", "Verbos", "--puzzles", "3", "--semente", "4", "--saida", "livro.pdf", "--json",
-                          "livro.json"})
-                      .Estado,
-                  0);
-        const std::string json = teste::LerBytes(Trabalho / "livro.json");
-        const std::string pdf = teste::LerBytes(Trabalho / "livro.pdf");
-        fs::create_symlink("a.pdf", Trabalho / "ligacao.json");
-        fs::create_symlink("a.pdf", Trabalho / "capa.pdf");
-        fs::create_hard_link(Trabalho / "livro.json", Trabalho / "fixa.pdf");
-        const std::string proprio = "O PDF, o JSON e a capa não podem ser o próprio livro que se imprime outra vez.";
-        const struct {
-            std::vector<std::string> Args;
-            std::string Erro;
-        } casos[] = {
-            {{"--reimprimir", "livro.json", "--saida", "livro.json"}, proprio},
-            {{"--reimprimir", "livro.json", "--saida", "x.pdf", "--capa", "livro.json"}, proprio},
-            {{"--reimprimir", "livro.json", "--saida", "x.pdf", "--json", "./sub/../livro.json"}, proprio},
-            {{"--reimprimir", "livro.json", "--saida", "fixa.pdf"}, proprio},
-            {{"--livro", "Verbos", "--puzzles", "3", "--saida", "a.pdf", "--json", "ligacao.json"},
-             "O PDF e o JSON não podem ser o mesmo ficheiro."},
-            {{"--livro", "Verbos", "--puzzles", "3", "--saida", "a.pdf", "--capa", "capa.pdf"},
-             "A capa não pode ser o mesmo ficheiro que o PDF ou o JSON."},
-            {{"--reimprimir", "nao-existe.json"}, "Erro: Não foi possível ler o ficheiro «nao-existe.json»"},
-        };
-        fs::create_directory(Trabalho / "sub");
-        for (const auto& c : casos) {
-            const TExecucao e = Correr(c.Args);
-            EXPECT_EQ(e.Estado, 1) << c.Erro;
-            EXPECT_NE(e.Erros.find(c.Erro), std::string::npos) << e.Erros;
-            EXPECT_EQ(teste::LerBytes(Trabalho / "livro.json"), json);
-            EXPECT_EQ(teste::LerBytes(Trabalho / "livro.pdf"), pdf);
-            EXPECT_FALSE(fs::exists(Trabalho / "a.pdf"));
-            EXPECT_FALSE(fs::exists(Trabalho / "x.pdf"));
         }
-        // O que não vai com --reimprimir diz-se com a regra inteira.
-        const TExecucao junta = Correr({"--reimprimir", "livro.json", "--puzzles", "3"});
-        EXPECT_EQ(junta.Estado, 1);
-        EXPECT_NE(junta.Erros.find("só se junta a --formato, --encadernar, --letra-grande, --fonte, --titulo, --autor, "
-                                   "--editora, --isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, "
-                                   "--papel e --temas."),
-                  std::string::npos)
-            << junta.Erros;
+        return r;
+    };
+    EXPECT_EQ(letras(Trabalho / "a.pdf"), std::set<std::string>{"Andika"});
+    EXPECT_EQ(json::parse(teste::LerBytes(Trabalho / "a.json"))["opcoes"]["fonte"], "andika");
+
+    ASSERT_EQ(Correr({"--reimprimir", "a.json", "--saida", "b.pdf"}).Estado, 0);
+    EXPECT_EQ(teste::LerBytes(Trabalho / "b.pdf"), teste::LerBytes(Trabalho / "a.pdf"));
+
+    const TExecucao outra =
+        Correr({"--reimprimir", "a.json", "--fonte", "opendyslexic", "--saida", "c.pdf", "--json", "c.json"});
+    ASSERT_EQ(outra.Estado, 0) << outra.Erros;
+    EXPECT_EQ(letras(Trabalho / "c.pdf"), std::set<std::string>{"OpenDyslexic"});
+    EXPECT_EQ(json::parse(teste::LerBytes(Trabalho / "c.json"))["opcoes"]["fonte"], "opendyslexic");
+
+    ASSERT_EQ(
+        Correr({"--reimprimir", "c.json", "--fonte", "liberation", "--saida", "d.pdf", "--json", "d.json"}).Estado, 0);
+    ASSERT_EQ(Correr(comOpcoes({"--saida", "e.pdf", "--json", "e.json"})).Estado, 0);
+    EXPECT_EQ(teste::LerBytes(Trabalho / "d.json"), teste::LerBytes(Trabalho / "e.json"));
+    EXPECT_EQ(teste::LerBytes(Trabalho / "d.pdf"), teste::LerBytes(Trabalho / "e.pdf"));
+    EXPECT_EQ(letras(Trabalho / "e.pdf"), std::set<std::string>{"LiberationSans"});
+}
+
+// As medidas da capa ficam no JSON do livro, e um livro assim gravado imprime-se outra vez na mesma.
+TEST_F(ZeltaLivro, MedidasDaCapaNoJson) {
+    const TExecucao e = Correr({"--puzzles", "30", "--semente", "4", "--formato", "6x9", "--papel", "creme", "--saida",
+                                "livro.pdf", "--json", "livro.json", "--capa", "capa.pdf"});
+    ASSERT_EQ(e.Estado, 0) << e.Erros;
+    const json capa = json::parse(teste::LerBytes(Trabalho / "livro.json"))["capa"];
+    const int paginas = capa["paginas"].get<int>();
+    EXPECT_EQ(paginas, Paginas(Trabalho / "livro.pdf"));
+    EXPECT_EQ(capa["papel"], "creme");
+    EXPECT_NEAR(capa["lombadaMm"].get<double>(), paginas * 0.0025 * 25.4, 0.006);
+    EXPECT_NEAR(capa["larguraMm"].get<double>(), 2 * 152.4 + paginas * 0.0025 * 25.4 + 2 * 3.175, 0.006);
+    EXPECT_NEAR(capa["alturaMm"].get<double>(), 228.6 + 2 * 3.175, 0.006);
+    EXPECT_EQ(Correr({"--reimprimir", "livro.json", "--saida", "outra.pdf"}).Estado, 0);
+}
+
+TEST_F(ZeltaLivro, ImportarMostraORelatorioEListarMostraONovoTema) {
+    std::ofstream(Trabalho / "Aves.txt") << "# Tema: Aves Marinhas\ngaivota\nALBATROZ\n  corvo   marinho\n"
+                                            "GAIVOTA\nP4TO\n";
+    const TExecucao i = Correr({"--importar", "Aves.txt"});
+    ASSERT_EQ(i.Estado, 0) << i.Erros;
+    const auto relatorio = Linhas(i.Saida);
+    ASSERT_GE(relatorio.size(), 5U) << i.Saida;
+    EXPECT_EQ(relatorio[0], "Tema Aves Marinhas importado (grupo Os meus temas).");
+    EXPECT_EQ(relatorio[1], "3 palavras aceites, 1 repetidas, 1 rejeitadas.");
+    EXPECT_EQ(relatorio[2], "");
+    EXPECT_EQ(relatorio[3], "Linhas rejeitadas:");
+    EXPECT_NE(relatorio[4].find("P4TO"), std::string::npos) << i.Saida;
+    EXPECT_TRUE(fs::exists(Temas / "Aves.txt"));
+
+    const TExecucao l = Correr({"--listar"});
+    ASSERT_EQ(l.Estado, 0) << l.Erros;
+    const auto listagem = Linhas(l.Saida);
+    const auto grupo = std::find(listagem.begin(), listagem.end(), "Os meus temas");
+    ASSERT_NE(grupo, listagem.end()) << l.Saida;
+    ASSERT_NE(grupo + 1, listagem.end());
+    EXPECT_EQ(*(grupo + 1), "  Aves Marinhas: 3 palavras (pasta dos temas)");
+    EXPECT_NE(std::find(listagem.begin(), listagem.end(), "  Animais: 305 palavras"), listagem.end()) << l.Saida;
+    EXPECT_EQ(listagem.back().rfind("  Dicionário: ", 0), 0U) << l.Saida;
+
+    // O mesmo ficheiro outra vez: recusado sem --substituir, aceite com ele.
+    const TExecucao outra = Correr({"--importar", "Aves.txt"});
+    EXPECT_EQ(outra.Estado, 1);
+    EXPECT_EQ(outra.Erros, "Já existe um tema com o ficheiro Aves.txt. Use --substituir para o substituir.\n");
+    EXPECT_EQ(Correr({"--importar", "Aves.txt", "--substituir"}).Estado, 0);
+
+    const TExecucao falta = Correr({"--importar", "Peixes.txt"});
+    EXPECT_EQ(falta.Estado, 1);
+    EXPECT_TRUE(falta.Erros.starts_with("Não foi possível importar o tema: ")) << falta.Erros;
+    EXPECT_FALSE(fs::exists(Temas / "Peixes.txt"));
+}
+
+// Nenhum destino pode ser o livro que se imprime outra vez, nem outro destino: também por uma ligação que ainda
+// não aponta para nada (a gravação segui-la-ia) ou por uma ligação fixa. Recusa-se antes de fazer nada, com
+// estado 1, e o que lá estava fica intacto. Um livro que não se lê é um erro (1), não uma recusa (2).
+TEST_F(ZeltaLivro, DestinosQueSePisamRecusamSeAntesDeFazerNada) {
+    ASSERT_EQ(Correr({"--livro", "Verbos", "--puzzles", "3", "--semente", "4", "--saida", "livro.pdf", "--json",
+                      "livro.json"})
+                  .Estado,
+              0);
+    const std::string json = teste::LerBytes(Trabalho / "livro.json");
+    const std::string pdf = teste::LerBytes(Trabalho / "livro.pdf");
+    fs::create_symlink("a.pdf", Trabalho / "ligacao.json");
+    fs::create_symlink("a.pdf", Trabalho / "capa.pdf");
+    fs::create_hard_link(Trabalho / "livro.json", Trabalho / "fixa.pdf");
+    const std::string proprio = "O PDF, o JSON e a capa não podem ser o próprio livro que se imprime outra vez.";
+    const struct {
+        std::vector<std::string> Args;
+        std::string Erro;
+    } casos[] = {
+        {{"--reimprimir", "livro.json", "--saida", "livro.json"}, proprio},
+        {{"--reimprimir", "livro.json", "--saida", "x.pdf", "--capa", "livro.json"}, proprio},
+        {{"--reimprimir", "livro.json", "--saida", "x.pdf", "--json", "./sub/../livro.json"}, proprio},
+        {{"--reimprimir", "livro.json", "--saida", "fixa.pdf"}, proprio},
+        {{"--livro", "Verbos", "--puzzles", "3", "--saida", "a.pdf", "--json", "ligacao.json"},
+         "O PDF e o JSON não podem ser o mesmo ficheiro."},
+        {{"--livro", "Verbos", "--puzzles", "3", "--saida", "a.pdf", "--capa", "capa.pdf"},
+         "A capa não pode ser o mesmo ficheiro que o PDF ou o JSON."},
+        {{"--reimprimir", "nao-existe.json"}, "Erro: Não foi possível ler o ficheiro «nao-existe.json»"},
+    };
+    fs::create_directory(Trabalho / "sub");
+    for (const auto& c : casos) {
+        const TExecucao e = Correr(c.Args);
+        EXPECT_EQ(e.Estado, 1) << c.Erro;
+        EXPECT_NE(e.Erros.find(c.Erro), std::string::npos) << e.Erros;
+        EXPECT_EQ(teste::LerBytes(Trabalho / "livro.json"), json);
+        EXPECT_EQ(teste::LerBytes(Trabalho / "livro.pdf"), pdf);
+        EXPECT_FALSE(fs::exists(Trabalho / "a.pdf"));
+        EXPECT_FALSE(fs::exists(Trabalho / "x.pdf"));
     }
+    // O que não vai com --reimprimir diz-se com a regra inteira.
+    const TExecucao junta = Correr({"--reimprimir", "livro.json", "--puzzles", "3"});
+    EXPECT_EQ(junta.Estado, 1);
+    EXPECT_NE(junta.Erros.find("só se junta a --formato, --encadernar, --letra-grande, --fonte, --titulo, --autor, "
+                               "--editora, --isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, "
+                               "--papel e --temas."),
+              std::string::npos)
+        << junta.Erros;
+}
 
 } // namespace
 } // namespace zelta
