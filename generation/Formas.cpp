@@ -1,0 +1,2 @@
+// Provisório: as formas chegam no ramo das formas.
+#include "generation/Formas.hpp"
