@@ -2,6 +2,7 @@
 // leva, e o livro feito com os puzzles e a forma de o imprimir (TDadosLivro).
 #pragma once
 
+#include "generation/Mascara.hpp"
 #include "generation/Puzzle.hpp"
 #include "print/Autoria.hpp"
 #include "print/Formato.hpp"
@@ -25,6 +26,8 @@ struct TConfigLivro {
     std::u16string Grupo;
     std::u16string Titulo;
     std::uint32_t Semente = 0;
+    std::u16string Forma{}; // vazia: o quadrado; senão o nome de uma forma, «variada» ou «propria» (book/FormaDoLivro)
+    TMascara FormaPropria{}; // com «propria», a forma do utilizador, do lado do livro
     friend bool operator==(const TConfigLivro&, const TConfigLivro&) = default;
 };
 

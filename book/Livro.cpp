@@ -1,6 +1,7 @@
 // A corrida do livro: as tentativas de cada puzzle sobre as fontes, pela ordem do plano de temas.
 #include "book/Livro.hpp"
 
+#include "book/FormaDoLivro.hpp"
 #include "core/ConjuntoDeFormas.hpp"
 #include "core/Erro.hpp"
 #include "core/Texto.hpp"
@@ -156,6 +157,7 @@ std::vector<TPuzzle> CorrerLivro(TPoolsDoLivro& pools, const std::vector<std::u1
     for (const TFonteDoLivro& f : fontes) {
         corrida.Usos.emplace_back(f.Pool.Tamanho(), 0);
     }
+    const std::vector<TFormaDoPuzzle> formas = FormasDoLivro(config);
     TGeradorAleatorio geradorDoPlano(DerivarSemente(config.Semente, 0));
     std::vector<std::int32_t> pesos;
     for (const TFonteDoLivro& f : fontes) {
@@ -175,6 +177,8 @@ std::vector<TPuzzle> CorrerLivro(TPoolsDoLivro& pools, const std::vector<std::u1
             }
         }
         const std::int32_t planeada = plano[static_cast<std::size_t>(i)];
+        const TFormaDoPuzzle& forma = formas[static_cast<std::size_t>(i) % formas.size()];
+        corrida.Params.Forma = forma.Mascara;
         TGeradorAleatorio gerador(DerivarSemente(config.Semente, static_cast<std::uint32_t>(i) + 1));
         bool faltaramPalavras = true;
         const TFonteDoLivro* origem = nullptr;
@@ -198,6 +202,7 @@ std::vector<TPuzzle> CorrerLivro(TPoolsDoLivro& pools, const std::vector<std::u1
         }
         if (origem != nullptr) {
             puzzle.Tema = origem->Nome;
+            puzzle.Forma = forma.Nome;
             RegistarPuzzle(corrida.Registo, i, puzzle.Palavras);
             // Os usos de cada pool acompanham o registo: a escolha seguinte não volta a procurá-los.
             for (const TPalavraColocada& w : puzzle.Palavras) {

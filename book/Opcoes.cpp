@@ -2,6 +2,7 @@
 // ficheiro, mensagens da corrida.
 #include "book/Opcoes.hpp"
 
+#include "book/FormaDoLivro.hpp"
 #include "book/Livro.hpp"
 #include "book/Verificacao.hpp"
 #include "core/Texto.hpp"
@@ -75,7 +76,18 @@ TIntervalos IntervalosDasOpcoes(std::int32_t lado, std::span<const TTema* const>
 }
 
 TIntervalos IntervalosDoLivro(const TConfigLivro& config, std::span<const TTema* const> temas) {
-    return IntervalosDasOpcoes(config.Lado, TemasDaEscolha(temas, config.Grupo, config.Mix), config.Mix);
+    TIntervalos r = IntervalosDasOpcoes(config.Lado, TemasDaEscolha(temas, config.Grupo, config.Mix), config.Mix);
+    if (config.Forma.empty() || !NomeDeFormaValido(config.Forma)) {
+        return r;
+    }
+    // Uma forma encurta as linhas e tira casas; uma forma do ficheiro que não serve não mexe nos limites (a
+    // análise diz porquê).
+    const TLimitesDaForma forma = LimitesDaForma(config);
+    const std::int32_t linha = std::max(forma.LinhaMaisComprida, MinimoDeLetras);
+    r.MaxMinLetras = std::min(r.MaxMinLetras, linha);
+    r.MaxMaxLetras = std::min(r.MaxMaxLetras, linha);
+    r.MaxPalavras = std::min(r.MaxPalavras, MaxPalavrasDasCasas(config.Lado, forma.Casas));
+    return r;
 }
 
 TConfigLivro AjustarAosIntervalos(TConfigLivro config, const TIntervalos& limites) {
@@ -233,6 +245,9 @@ TAnalise AnalisarOpcoes(const TConfigLivro& config, std::span<const TTema* const
     if (config.NumPalavras < MinimoDePalavras || config.NumPalavras > maxPalavras) {
         return recusar(u"O número de palavras tem de estar entre " + Decimal(MinimoDePalavras) + u" e " +
                        Decimal(maxPalavras) + u" para esta grelha.");
+    }
+    if (auto falta = FaltaNaForma(config)) {
+        return recusar(std::move(*falta));
     }
     if (config.NumPuzzles < 1 || config.NumPuzzles > MaximoDePuzzles) {
         return recusar(u"Indique um número de puzzles entre " + Decimal(1) + u" e " + Decimal(MaximoDePuzzles) + u".");

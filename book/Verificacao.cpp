@@ -2,6 +2,7 @@
 // O texto citado numa frase vem de fora: sem controlos e curto, para a frase se poder mostrar num terminal.
 #include "book/Verificacao.hpp"
 
+#include "book/FormaDoLivro.hpp"
 #include "book/Opcoes.hpp"
 #include "core/Fios.hpp"
 #include "core/Texto.hpp"
@@ -75,6 +76,44 @@ bool LeSeNaPosicao(const TPuzzle& p, const TPalavraColocada& w) {
     return true;
 }
 
+// A primeira casa da palavra (já dentro do modo) que fica na grelha mas fora da forma.
+std::optional<TCelula> CasaForaDaFormaNaPalavra(const TPuzzle& p, const TPalavraColocada& w) {
+    const TDirecao d = Direcoes[static_cast<std::size_t>(w.Direcao)];
+    for (std::size_t k = 0; k < w.Palavra.size(); ++k) {
+        const auto passo = static_cast<std::int64_t>(k);
+        const std::int64_t l = w.Linha + passo * d.DLinha;
+        const std::int64_t c = w.Coluna + passo * d.DColuna;
+        if (l >= 0 && l < p.Lado && c >= 0 && c < p.Lado &&
+            p.Grelha[static_cast<std::size_t>(l * p.Lado + c)] == CasaForaDaForma) {
+            return TCelula{static_cast<std::int32_t>(l), static_cast<std::int32_t>(c)};
+        }
+    }
+    return std::nullopt;
+}
+
+// A forma do puzzle tem de ser a do livro (na variada, uma das que o programa traz) e as casas dela uma só peça;
+// no quadrado não há casas fora da forma.
+std::optional<std::u16string> FaltaNaFormaDoPuzzle(const TPuzzle& p, const TConfigLivro& config) {
+    const bool variada = config.Forma == FormaVariada;
+    const bool daVariada = variada && p.Forma != FormaPropria && p.Forma != FormaVariada && NomeDeFormaValido(p.Forma);
+    if (p.Forma != config.Forma && !daVariada) {
+        const auto nome = [](const std::u16string& f) { return f.empty() ? std::u16string(u"quadrada") : Aspas(f); };
+        return u"a grelha tem a forma " + nome(p.Forma) + u" e o livro " +
+               (variada ? std::u16string(u"é de forma variada") : u"tem a forma " + nome(config.Forma));
+    }
+    if (p.Forma.empty()) {
+        return std::nullopt;
+    }
+    const TMascara mascara = MascaraDaGrelha(p.Grelha, p.Lado);
+    if (p.Forma == FormaPropria && mascara != config.FormaPropria) {
+        return std::u16string(u"as casas da grelha não são as da forma do ficheiro que o livro guarda");
+    }
+    if (!mascara.NumaSoPeca()) {
+        return std::u16string(u"as casas da forma estão em várias peças");
+    }
+    return std::nullopt;
+}
+
 std::optional<std::u16string> FaltaNaPalavra(const TPuzzle& p, std::size_t i, const TConfigLivro& config,
                                              const TIndiceDeLetras& indice, std::vector<TOcorrencia>& achadas) {
     const std::int32_t numDirecoes = NumDirecoes(config.Modo);
@@ -119,6 +158,9 @@ std::optional<std::u16string> FaltaNaPalavra(const TPuzzle& p, std::size_t i, co
                    Aspas(dentro ? outra.Texto : w.Texto);
         }
     }
+    if (const auto fora = CasaForaDaFormaNaPalavra(p, w)) {
+        return nome + u" passa pela casa da " + Posicao(fora->Linha, fora->Coluna) + u", que fica fora da forma";
+    }
     if (!LeSeNaPosicao(p, w)) {
         return nome + u" não se lê na grelha na posição e na direção que o livro diz";
     }
@@ -151,8 +193,11 @@ std::optional<std::u16string> FaltaNoPuzzle(const TPuzzle& p, const TConfigLivro
         return u"o nome do tema tem " + Decimal(static_cast<long long>(p.Tema.size())) + u" caracteres; o máximo são " +
                Decimal(static_cast<long long>(MaximoDoNome));
     }
+    if (auto falta = FaltaNaFormaDoPuzzle(p, config)) {
+        return falta;
+    }
     for (std::size_t i = 0; i < celulas; ++i) {
-        if (!LetraDaGrelha(p.Grelha[i], acentos)) {
+        if (!LetraDaGrelha(p.Grelha[i], acentos) && (p.Forma.empty() || p.Grelha[i] != CasaForaDaForma)) {
             const auto n = static_cast<std::int32_t>(i);
             return u"a grelha tem " + Citar(p.Grelha[i]) + u" na " + Posicao(n / lado, n % lado) +
                    u", que não é uma letra das grelhas" + (acentos ? u"" : u" sem acentos");
@@ -209,7 +254,7 @@ std::optional<std::u16string> FaltaNasOpcoes(const TConfigLivro& config) {
     if (config.NumPalavras < MinimoDePalavras || config.NumPalavras > maxPalavras) {
         return fora(u"palavras", config.NumPalavras, MinimoDePalavras, maxPalavras);
     }
-    return std::nullopt;
+    return FaltaNaForma(config);
 }
 
 std::optional<std::u16string> FaltaNoTitulo(std::u16string_view titulo) {

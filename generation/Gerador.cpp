@@ -23,8 +23,20 @@ std::int32_t EixoDaDirecao(std::int32_t dir) {
 }
 
 TConstrutor::TConstrutor(std::int32_t lado, std::int32_t numDir, TGeradorAleatorio& rng)
-    : FLado(lado), FNumDir(numDir), FRng(rng), FGrelha(static_cast<std::size_t>(lado * lado), u'\0'),
-      FEixos(static_cast<std::size_t>(lado * lado), 0), FFixa(static_cast<std::size_t>(lado * lado), false) {}
+    : TConstrutor(TMascara::Cheia(lado), numDir, rng) {}
+
+TConstrutor::TConstrutor(const TMascara& forma, std::int32_t numDir, TGeradorAleatorio& rng)
+    : FLado(forma.Lado()), FNumDir(numDir), FMaiorPalavra(forma.LinhaMaisComprida(numDir)), FRng(rng),
+      FGrelha(static_cast<std::size_t>(FLado * FLado), u'\0'), FEixos(static_cast<std::size_t>(FLado * FLado), 0),
+      FFixa(static_cast<std::size_t>(FLado * FLado), false) {
+    for (std::int32_t r = 0; r < FLado; ++r) {
+        for (std::int32_t c = 0; c < FLado; ++c) {
+            if (!forma.Contem(r, c)) {
+                FGrelha[static_cast<std::size_t>(r * FLado + c)] = CasaForaDaForma;
+            }
+        }
+    }
+}
 
 std::int32_t TConstrutor::Zona(std::int32_t x) const { return std::min(x * 3 / FLado, 2); }
 
@@ -90,7 +102,7 @@ void TConstrutor::ColocarTodas(const std::vector<TCandidata>& ordenadas, std::in
             return;
         }
         const auto n = static_cast<std::int32_t>(candidata.Palavra.size());
-        if (n < 2 || n > FLado) {
+        if (n < 2 || n > FMaiorPalavra) {
             continue;
         }
         // O sorteio da direção só precisa de saber que direções têm alguma posição; a lista com as
@@ -308,8 +320,9 @@ bool ConstruirPuzzle(const TParamsGrelha& params, const std::vector<TCandidata>&
                      [](const TCandidata& a, const TCandidata& b) { return a.Palavra.size() > b.Palavra.size(); });
     const std::int32_t numDir = NumDirecoes(params.Modo);
     const std::int32_t minimo = MinimoPalavras(params.NumPalavras);
+    const TMascara forma = params.Forma.Lado() == 0 ? TMascara::Cheia(params.Lado) : params.Forma;
     for (std::int32_t tentativa = 0; tentativa < MaxTentativasColocacao; ++tentativa) {
-        TConstrutor construtor(params.Lado, numDir, gerador);
+        TConstrutor construtor(forma, numDir, gerador);
         construtor.ColocarTodas(ordenadas, params.NumPalavras);
         const auto& colocadas = construtor.Colocadas();
         if (static_cast<std::int32_t>(colocadas.size()) < minimo || !EquilibrioAceitavel(colocadas, numDir)) {
@@ -319,7 +332,7 @@ bool ConstruirPuzzle(const TParamsGrelha& params, const std::vector<TCandidata>&
         if (!construtor.Reparar(listaNegra)) {
             return false;
         }
-        puzzle.Lado = params.Lado;
+        puzzle.Lado = forma.Lado();
         puzzle.Grelha = construtor.Grelha();
         puzzle.Palavras = construtor.Colocadas();
         return true;

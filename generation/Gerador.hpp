@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Random.hpp"
+#include "generation/Mascara.hpp"
 #include "generation/Puzzle.hpp"
 #include "generation/Verificador.hpp"
 
@@ -29,6 +30,9 @@ class TConstrutor {
 public:
     // Uma grelha vazia de lado × lado, com as primeiras numDir direções.
     TConstrutor(std::int32_t lado, std::int32_t numDir, TGeradorAleatorio& rng);
+    // Uma grelha vazia com a forma dada: as casas fora dela levam CasaForaDaForma, que nenhuma palavra atravessa
+    // e que o enchimento não toca.
+    TConstrutor(const TMascara& forma, std::int32_t numDir, TGeradorAleatorio& rng);
 
     // Coloca as candidatas pela ordem dada, até maximo; a que não tem lugar fica de fora.
     void ColocarTodas(const std::vector<TCandidata>& ordenadas, std::int32_t maximo);
@@ -54,6 +58,7 @@ private:
 
     std::int32_t FLado;
     std::int32_t FNumDir;
+    std::int32_t FMaiorPalavra; // a linha mais comprida da forma nas direções permitidas
     TGeradorAleatorio& FRng;
     std::u16string FGrelha;
     std::vector<std::uint8_t> FEixos;
@@ -76,6 +81,7 @@ struct TParamsGrelha {
     std::int32_t Lado = 0;
     TModoDirecoes Modo = TModoDirecoes::mdSimples;
     std::int32_t NumPalavras = 0;
+    TMascara Forma{}; // do mesmo lado; sem lado (por omissão), o quadrado inteiro
 };
 
 // Se as palavras colocadas se repartem bem pelas direções (e pelos eixos, com diagonais).

@@ -59,8 +59,9 @@ struct TPalavraColocada {
 struct TPuzzle {
     std::int32_t Lado = 0;
     std::u16string Tema;
-    std::u16string Grelha; // Lado × Lado letras, linha a linha
+    std::u16string Grelha; // Lado × Lado letras, linha a linha; CasaForaDaForma nas casas fora da forma
     std::vector<TPalavraColocada> Palavras;
+    std::u16string Forma; // o nome da forma da grelha; vazio no quadrado
     friend bool operator==(const TPuzzle&, const TPuzzle&) = default;
 };
 

@@ -71,7 +71,7 @@ void GrelhaDeAmostra(ICanvasPagina& canvas, const TPuzzle& pz, double x0, double
         canvas.Rectangulo(x0 - folga, y0 - folga, lado + 2 * folga, lado + 2 * folga, 0, -1, 255);
     }
     DesenharLetras(canvas, pz.Lado, pz.Grelha, {}, x0, y0, lado / pz.Lado);
-    DesenharMoldura(canvas, x0, y0, lado, lado, 0.5);
+    DesenharMolduraDaGrelha(canvas, pz.Lado, pz.Grelha, x0, y0, lado / pz.Lado, 0.5);
 }
 
 // Linhas de texto corrido a partir de y, quebradas na largura da mancha; devolve o Y por baixo.

@@ -49,6 +49,9 @@ void DesenharLetras(ICanvasPagina& canvas, std::int32_t lado, std::u16string_vie
             if (i >= grelha.size()) {
                 return;
             }
+            if (grelha[i] == CasaForaDaForma) {
+                continue;
+            }
             bool negrito = false;
             int cinza = 0;
             if (!marcas.empty()) {
@@ -68,6 +71,85 @@ void DesenharMoldura(ICanvasPagina& canvas, double x, double y, double largura, 
     canvas.Linha(x - d, y + altura, x + largura + d, y + altura, espessuraPt, 0);
     canvas.Linha(x, y - d, x, y + altura + d, espessuraPt, 0);
     canvas.Linha(x + largura, y - d, x + largura, y + altura + d, espessuraPt, 0);
+}
+
+std::vector<std::vector<TPontoMm>> AneisDoContorno(const TMascara& forma) {
+    // Cada lado de uma casa da forma que dá para fora é uma aresta, orientada com a forma à direita (no sentido
+    // dos ponteiros do relógio, com Y para baixo); as arestas encadeiam-se de canto em canto.
+    struct TAresta {
+        std::int32_t De, Para, DX, DY;
+    };
+    const std::int32_t n = forma.Lado();
+    const auto canto = [n](std::int32_t x, std::int32_t y) { return y * (n + 1) + x; };
+    std::vector<TAresta> arestas;
+    for (std::int32_t r = 0; r < n; ++r) {
+        for (std::int32_t c = 0; c < n; ++c) {
+            if (!forma.Contem(r, c)) {
+                continue;
+            }
+            if (!forma.Contem(r - 1, c)) {
+                arestas.push_back({canto(c, r), canto(c + 1, r), 1, 0});
+            }
+            if (!forma.Contem(r, c + 1)) {
+                arestas.push_back({canto(c + 1, r), canto(c + 1, r + 1), 0, 1});
+            }
+            if (!forma.Contem(r + 1, c)) {
+                arestas.push_back({canto(c + 1, r + 1), canto(c, r + 1), -1, 0});
+            }
+            if (!forma.Contem(r, c - 1)) {
+                arestas.push_back({canto(c, r + 1), canto(c, r), 0, -1});
+            }
+        }
+    }
+    // Um canto tem uma aresta a sair, ou duas onde duas casas só se tocam pelo canto.
+    std::vector<std::vector<std::size_t>> saidas(static_cast<std::size_t>((n + 1) * (n + 1)));
+    for (std::size_t i = 0; i < arestas.size(); ++i) {
+        saidas[static_cast<std::size_t>(arestas[i].De)].push_back(i);
+    }
+    std::vector<bool> usada(arestas.size(), false);
+    std::vector<std::vector<TPontoMm>> aneis;
+    for (std::size_t primeira = 0; primeira < arestas.size(); ++primeira) {
+        if (usada[primeira]) {
+            continue;
+        }
+        std::vector<TPontoMm> anel;
+        std::size_t atual = primeira;
+        while (!usada[atual]) {
+            usada[atual] = true;
+            const TAresta& a = arestas[atual];
+            // Num canto partilhado, vira-se para o lado da forma (à direita), para cada peça fechar o seu anel.
+            const auto& opcoes = saidas[static_cast<std::size_t>(a.Para)];
+            std::size_t seguinte = opcoes.front();
+            for (const std::size_t o : opcoes) {
+                if (!usada[o] && arestas[o].DX == -a.DY && arestas[o].DY == a.DX) {
+                    seguinte = o;
+                }
+            }
+            if (opcoes.size() > 1 && usada[seguinte]) {
+                seguinte = usada[opcoes.front()] ? opcoes.back() : opcoes.front();
+            }
+            if (arestas[seguinte].DX != a.DX || arestas[seguinte].DY != a.DY) {
+                anel.push_back({static_cast<double>(a.Para % (n + 1)), static_cast<double>(a.Para / (n + 1))});
+            }
+            atual = seguinte;
+        }
+        aneis.push_back(std::move(anel));
+    }
+    return aneis;
+}
+
+void DesenharMolduraDaGrelha(ICanvasPagina& canvas, std::int32_t lado, std::u16string_view grelha, double x, double y,
+                             double celula, double espessuraPt) {
+    if (grelha.find(CasaForaDaForma) == std::u16string_view::npos) {
+        DesenharMoldura(canvas, x, y, lado * celula, lado * celula, espessuraPt);
+        return;
+    }
+    for (std::vector<TPontoMm>& anel : AneisDoContorno(MascaraDaGrelha(grelha, lado))) {
+        for (TPontoMm& p : anel) {
+            p = {x + p.X * celula, y + p.Y * celula};
+        }
+        canvas.Poligono(anel, espessuraPt, 0, -1);
+    }
 }
 
 std::vector<bool> MarcarCelulas(std::int32_t lado, const std::vector<TPalavraColocada>& palavras) {
@@ -121,7 +203,7 @@ void DesenharGrelhaSolucao(ICanvasPagina& canvas, std::int32_t lado, std::u16str
         // Só o contorno: as letras por baixo continuam à vista.
         canvas.ContornoCapsula(x1, y1, x2, y2, 0.42 * celula, MmParaPt(0.25), 0);
     }
-    DesenharMoldura(canvas, x, y, lado * celula, lado * celula, 0.4);
+    DesenharMolduraDaGrelha(canvas, lado, grelha, x, y, celula, 0.4);
 }
 
 std::vector<std::u16string> OrdenarPalavras(const std::vector<TPalavraColocada>& palavras) {

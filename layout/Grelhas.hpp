@@ -2,6 +2,7 @@
 // encontradas, lista de palavras ordenada e paginada em colunas, e o rodapé das páginas do miolo.
 #pragma once
 
+#include "generation/Mascara.hpp"
 #include "generation/Puzzle.hpp"
 #include "layout/Canvas.hpp"
 #include "print/Formato.hpp"
@@ -33,6 +34,14 @@ void DesenharLetras(ICanvasPagina& canvas, std::int32_t lado, std::u16string_vie
                     const std::vector<bool>& marcas, double x, double y, double celula);
 
 void DesenharMoldura(ICanvasPagina& canvas, double x, double y, double largura, double altura, double espessuraPt);
+
+// O contorno da união das casas de uma forma: um anel fechado por cada borda (a de fora e a de cada buraco), nos
+// cantos das casas em unidades de casa (X a coluna, Y a linha), só com os cantos onde o contorno vira.
+std::vector<std::vector<TPontoMm>> AneisDoContorno(const TMascara& forma);
+
+// A moldura de uma grelha: o quadrado, ou o contorno da forma quando a grelha tem casas fora dela.
+void DesenharMolduraDaGrelha(ICanvasPagina& canvas, std::int32_t lado, std::u16string_view grelha, double x, double y,
+                             double celula, double espessuraPt);
 
 std::vector<bool> MarcarCelulas(std::int32_t lado, const std::vector<TPalavraColocada>& palavras);
 

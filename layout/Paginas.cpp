@@ -274,7 +274,7 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     const auto tema = AjustarLinha(canvas, pz.Tema, livre, st, chao, 0.5, chao, false);
     canvas.Texto(g.Centro(), g.Topo + (hn - ht) / 2, tema.Texto, tema.TamanhoPt, false, 0, TAlinhamento::alCentro);
     DesenharLetras(canvas, lado, pz.Grelha, {}, x0, y0, c);
-    DesenharMoldura(canvas, x0, y0, lg, lg, 0.5);
+    DesenharMolduraDaGrelha(canvas, lado, pz.Grelha, x0, y0, c, 0.5);
     const double y1 = y0 + lg + EspacoLista(g);
     const auto palavras = OrdenarPalavras(pz.Palavras);
     const auto plano = PlanearLista(canvas, palavras, g.LarguraMancha, g.FundoMancha - y1, TamanhosDaLista(g));

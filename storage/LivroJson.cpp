@@ -2,6 +2,7 @@
 // confere a forma de cada campo e deixa a verificação dos puzzles a book/Verificacao, a mesma da janela.
 #include "storage/LivroJson.hpp"
 
+#include "book/FormaDoLivro.hpp"
 #include "book/Opcoes.hpp"
 #include "book/Verificacao.hpp"
 #include "core/Erro.hpp"
@@ -76,6 +77,14 @@ TJson AutoriaEmJson(const TAutoria& a) {
             {"cor", NomeDe(NomesDasCoresJson, a.Cor)}};
 }
 
+TJson MascaraEmJson(const TMascara& mascara) {
+    TJson linhas = TJson::array();
+    for (std::string& linha : LinhasDaMascara(mascara)) {
+        linhas.push_back(std::move(linha));
+    }
+    return linhas;
+}
+
 TJson PuzzleEmJson(std::size_t numero, const TPuzzle& p) {
     TJson linhas = TJson::array();
     const auto lado = static_cast<std::size_t>(p.Lado);
@@ -90,11 +99,15 @@ TJson PuzzleEmJson(std::size_t numero, const TPuzzle& p) {
                             {"coluna", w.Coluna},
                             {"direcao", w.Direcao}});
     }
-    return {{"numero", numero},
-            {"tema", ParaUtf8(p.Tema)},
-            {"lado", p.Lado},
-            {"grelha", std::move(linhas)},
-            {"palavras", std::move(palavras)}};
+    TJson j = {{"numero", numero}, {"tema", ParaUtf8(p.Tema)}, {"lado", p.Lado}};
+    // Só um puzzle em forma a guarda: os quadrados gravam-se como sempre.
+    if (!p.Forma.empty()) {
+        j["forma"] = ParaUtf8(p.Forma);
+        j["mascara"] = MascaraEmJson(MascaraDaGrelha(p.Grelha, p.Lado));
+    }
+    j["grelha"] = std::move(linhas);
+    j["palavras"] = std::move(palavras);
+    return j;
 }
 
 // A leitura.
@@ -211,6 +224,44 @@ TPalavraColocada LerPalavra(const TLido& j, const TLugar& lugar) {
     return w;
 }
 
+// As linhas de «#» e «.» de uma máscara de lado × lado.
+TMascara LerMascara(const TLido& objeto, const TLugar& lugar, std::size_t lado) {
+    const TLido& linhas = Lista(objeto, "mascara", lugar);
+    std::vector<std::string> lidas;
+    for (std::size_t l = 0; l < linhas.size(); ++l) {
+        if (!linhas[l].is_string()) {
+            Falha(lugar, u"a linha " + Numero(l + 1) + u" da máscara devia ser texto");
+        }
+        const std::string& linha = linhas[l].get_ref<const std::string&>();
+        if (linha.size() != lado || linha.find_first_not_of("#.") != std::string::npos) {
+            Falha(lugar, u"a linha " + Numero(l + 1) + u" da máscara devia ter " + Numero(lado) +
+                             u" casas, cada uma «#» (casa da forma) ou «.» (fora da forma)");
+        }
+        lidas.push_back(linha);
+    }
+    if (lidas.size() != lado) {
+        Falha(lugar, u"a máscara tem " + Numero(lidas.size()) + u" linhas em vez de " + Numero(lado));
+    }
+    return MascaraDasLinhas(lidas);
+}
+
+// Cada casa da grelha tem letra se e só se é da forma.
+void ConferirGrelhaNaForma(const std::u16string& grelha, const TMascara& forma, const TLugar& lugar) {
+    const std::int32_t lado = forma.Lado();
+    for (std::int32_t l = 0; l < lado; ++l) {
+        for (std::int32_t c = 0; c < lado; ++c) {
+            const char16_t letra = grelha[static_cast<std::size_t>(l * lado + c)];
+            const std::u16string casa = u"a casa da linha " + Decimal(l + 1) + u", coluna " + Decimal(c + 1);
+            if (forma.Contem(l, c) && letra == CasaForaDaForma) {
+                Falha(lugar, casa + u" é da forma e não tem letra");
+            }
+            if (!forma.Contem(l, c) && letra != CasaForaDaForma) {
+                Falha(lugar, casa + u" fica fora da forma e tem uma letra");
+            }
+        }
+    }
+}
+
 TPuzzle LerPuzzle(const TLido& j, std::size_t numero) {
     const TLugar lugar{numero, 0, {}};
     if (!j.is_object()) {
@@ -236,6 +287,15 @@ TPuzzle LerPuzzle(const TLido& j, std::size_t numero) {
                              u" letras em vez de " + Numero(lado));
         }
         p.Grelha += linha;
+    }
+    if (j.contains("forma")) {
+        p.Forma = Texto(j, "forma", lugar);
+        if (p.Forma.empty()) {
+            Falha(lugar, u"o campo «forma» está vazio; um puzzle quadrado não o tem");
+        }
+        if (conferir) {
+            ConferirGrelhaNaForma(p.Grelha, LerMascara(j, lugar, lado), lugar);
+        }
     }
     const TLido& palavras = Lista(j, "palavras", lugar);
     for (std::size_t k = 0; k < palavras.size(); ++k) {
@@ -429,6 +489,12 @@ TLivroLido LerLivro(const TLido& raiz) {
     if (opcoes.contains("fonte")) {
         r.Livro.Impressao.Fonte = Escolha(opcoes, "fonte", nasOpcoes, NomesDasFontes);
     }
+    if (opcoes.contains("forma")) {
+        c.Forma = Texto(opcoes, "forma", nasOpcoes);
+        if (c.Forma == FormaPropria && TamanhoValido(c.Lado)) {
+            c.FormaPropria = LerMascara(opcoes, nasOpcoes, static_cast<std::size_t>(c.Lado));
+        }
+    }
     c.Semente = Inteiro<std::uint32_t>(raiz, "semente", noLivro);
     if (raiz.contains("autoria")) {
         r.Livro.Autoria = LerAutoria(raiz["autoria"], noLivro);
@@ -466,6 +532,12 @@ std::string LivroEmJson(const TDadosLivro& livro, std::u16string_view entrada, c
     // Só noutra letra: um livro na de sempre fica igual, byte a byte, ao que se gravava antes da escolha.
     if (livro.Impressao.Fonte != TFonteLivro::flLiberation) {
         j["opcoes"]["fonte"] = NomeDe(NomesDasFontes, livro.Impressao.Fonte);
+    }
+    if (!config.Forma.empty()) {
+        j["opcoes"]["forma"] = ParaUtf8(config.Forma);
+        if (config.Forma == FormaPropria) {
+            j["opcoes"]["mascara"] = MascaraEmJson(config.FormaPropria);
+        }
     }
     j["semente"] = config.Semente;
     // Só um livro que a tem: os livros de sempre gravam-se como sempre.

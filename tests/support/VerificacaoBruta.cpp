@@ -19,8 +19,14 @@ char16_t Dobrar(char16_t c) {
 
 using Celulas = std::set<std::pair<int, int>>;
 
+// Sem forma, a grelha inteira.
+bool NaForma(const std::vector<std::string>& forma, int l, int c) {
+    return forma.empty() || forma[static_cast<std::size_t>(l)][static_cast<std::size_t>(c)] == '#';
+}
+
 // Todas as leituras de w na grelha g (com a dobra dada), como conjuntos de células com a direção.
-std::vector<std::pair<int, Celulas>> Leituras(const TPuzzle& p, const std::u16string& w, int numDirecoes, bool dobrar) {
+std::vector<std::pair<int, Celulas>> Leituras(const TPuzzle& p, const std::vector<std::string>& forma,
+                                              const std::u16string& w, int numDirecoes, bool dobrar) {
     std::vector<std::pair<int, Celulas>> r;
     const int L = p.Lado;
     const int n = static_cast<int>(w.size());
@@ -32,7 +38,7 @@ std::vector<std::pair<int, Celulas>> Leituras(const TPuzzle& p, const std::u16st
                 for (int k = 0; k < n && ok; ++k) {
                     const int ll = l + k * Passos[d][0];
                     const int cc = c + k * Passos[d][1];
-                    if (ll < 0 || ll >= L || cc < 0 || cc >= L) {
+                    if (ll < 0 || ll >= L || cc < 0 || cc >= L || !NaForma(forma, ll, cc)) {
                         ok = false;
                         break;
                     }
@@ -62,13 +68,25 @@ Celulas CelulasDe(const TPalavraColocada& w) {
 
 std::string Em(const std::u16string& s) { return std::string(s.begin(), s.end()); }
 
-} // namespace
-
-std::string ViolacaoDaGrelha(const TPuzzle& puzzle, int numDirecoes, const std::vector<std::u16string>& listaNegra,
-                             bool enchimentoDasPalavras) {
+std::string Violacao(const TPuzzle& puzzle, const std::vector<std::string>& forma, int numDirecoes,
+                     const std::vector<std::u16string>& listaNegra, bool enchimentoDasPalavras) {
     const int L = puzzle.Lado;
     if (static_cast<int>(puzzle.Grelha.size()) != L * L) {
         return "tamanho da grelha";
+    }
+    if (!forma.empty()) {
+        if (static_cast<int>(forma.size()) != L) {
+            return "forma de outro tamanho";
+        }
+        for (int l = 0; l < L; ++l) {
+            for (int c = 0; c < L; ++c) {
+                const char16_t g = puzzle.Grelha[static_cast<std::size_t>(l * L + c)];
+                const bool letra = g != u' ' && g != u'\0';
+                if (letra != NaForma(forma, l, c)) {
+                    return letra ? "letra fora da forma" : "casa da forma sem letra";
+                }
+            }
+        }
     }
     std::u16string letrasDasPalavras;
     for (const auto& w : puzzle.Palavras) {
@@ -78,11 +96,11 @@ std::string ViolacaoDaGrelha(const TPuzzle& puzzle, int numDirecoes, const std::
         }
         const Celulas cel = CelulasDe(w);
         for (const auto& [l, c] : cel) {
-            if (l < 0 || l >= L || c < 0 || c >= L) {
+            if (l < 0 || l >= L || c < 0 || c >= L || !NaForma(forma, l, c)) {
                 return "palavra fora da grelha";
             }
         }
-        const auto leituras = Leituras(puzzle, w.Palavra, numDirecoes, false);
+        const auto leituras = Leituras(puzzle, forma, w.Palavra, numDirecoes, false);
         if (leituras.size() != 1) {
             return "palavra lida " + std::to_string(leituras.size()) + " vezes";
         }
@@ -94,12 +112,15 @@ std::string ViolacaoDaGrelha(const TPuzzle& puzzle, int numDirecoes, const std::
         if (c == u'\0') {
             return "célula vazia";
         }
+        if (c == u' ' && !forma.empty()) {
+            continue;
+        }
         if (enchimentoDasPalavras && letrasDasPalavras.find(c) == std::u16string::npos) {
             return "letra de enchimento que não vem das palavras";
         }
     }
     for (const auto& negra : listaNegra) {
-        for (const auto& [d, cel] : Leituras(puzzle, negra, 8, true)) {
+        for (const auto& [d, cel] : Leituras(puzzle, forma, negra, 8, true)) {
             bool dentro = false;
             for (const auto& w : puzzle.Palavras) {
                 const Celulas cw = CelulasDe(w);
@@ -115,6 +136,18 @@ std::string ViolacaoDaGrelha(const TPuzzle& puzzle, int numDirecoes, const std::
         }
     }
     return {};
+}
+
+} // namespace
+
+std::string ViolacaoDaGrelha(const TPuzzle& puzzle, int numDirecoes, const std::vector<std::u16string>& listaNegra,
+                             bool enchimentoDasPalavras) {
+    return Violacao(puzzle, {}, numDirecoes, listaNegra, enchimentoDasPalavras);
+}
+
+std::string ViolacaoDaGrelhaEmForma(const TPuzzle& puzzle, const std::vector<std::string>& forma, int numDirecoes,
+                                    const std::vector<std::u16string>& listaNegra) {
+    return Violacao(puzzle, forma, numDirecoes, listaNegra, true);
 }
 
 } // namespace zelta::teste

@@ -14,5 +14,9 @@ namespace zelta::teste {
 // letras de enchimento podem ser quaisquer (um livro editado à mão pode tê-las mudado).
 std::string ViolacaoDaGrelha(const TPuzzle& puzzle, int numDirecoes, const std::vector<std::u16string>& listaNegra,
                              bool enchimentoDasPalavras = true);
+// O mesmo numa grelha em forma, dada em linhas de «#» (casa) e «.» (sem casa): nenhuma letra fora da forma, todas
+// as casas dela cheias, e só se lê ao longo de casas da forma.
+std::string ViolacaoDaGrelhaEmForma(const TPuzzle& puzzle, const std::vector<std::string>& forma, int numDirecoes,
+                                    const std::vector<std::u16string>& listaNegra);
 
 } // namespace zelta::teste
