@@ -60,7 +60,7 @@ bool TMascara::NumaSoPeca() const {
         ++alcancadas;
         const std::int32_t r = p / FLado;
         const std::int32_t c = p % FLado;
-        for (const auto [dr, dc] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+        for (const auto& [dr, dc] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
             if (Contem(r + dr, c + dc) && !vista[static_cast<std::size_t>((r + dr) * FLado + c + dc)]) {
                 vista[static_cast<std::size_t>((r + dr) * FLado + c + dc)] = true;
                 porVer.push_back((r + dr) * FLado + c + dc);
