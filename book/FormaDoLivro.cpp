@@ -69,7 +69,14 @@ TLimitesDaForma LimitesDaForma(const TConfigLivro& config) {
 
 std::int32_t MaxPalavrasDasCasas(std::int32_t lado, std::int32_t casas) {
     const std::int32_t todas = lado * lado;
-    return todas == 0 ? 0 : std::max(MinimoDePalavras, MaxPalavrasDoLado(lado) * casas / todas);
+    return todas == 0 ? 0 : MaxPalavrasDoLado(lado) * casas / todas;
+}
+
+std::int32_t MinPalavrasDaForma(const TConfigLivro& config) {
+    if (config.Forma.empty() || !NomeDeFormaValido(config.Forma)) {
+        return MinimoDePalavras;
+    }
+    return std::clamp(MaxPalavrasDasCasas(config.Lado, LimitesDaForma(config).Casas), 1, MinimoDePalavras);
 }
 
 std::optional<std::u16string> FaltaNaForma(const TConfigLivro& config) {

@@ -43,8 +43,11 @@ struct TLimitesDaForma {
     std::u16string FormaDaLinha;
 };
 TLimitesDaForma LimitesDaForma(const TConfigLivro& config);
-// O máximo de palavras de um puzzle com estas casas: o do lado na proporção das casas, nunca abaixo do mínimo.
+// O máximo de palavras de um puzzle com estas casas: o do lado na proporção das casas. Pode ficar abaixo do
+// mínimo de palavras de uma grelha quadrada, que desce então até ele (MinPalavrasDaForma).
 std::int32_t MaxPalavrasDasCasas(std::int32_t lado, std::int32_t casas);
+// O mínimo de palavras de um livro com esta forma: o de sempre, ou o máximo das casas quando é menor.
+std::int32_t MinPalavrasDaForma(const TConfigLivro& config);
 
 // O que impede a forma do utilizador de servir numa grelha de lado × lado, numa frase; nada quando serve.
 std::optional<std::u16string> FaltaNaFormaPropria(const TMascara& forma, std::int32_t lado);

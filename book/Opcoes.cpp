@@ -87,6 +87,8 @@ TIntervalos IntervalosDoLivro(const TConfigLivro& config, std::span<const TTema*
     r.MaxMinLetras = std::min(r.MaxMinLetras, linha);
     r.MaxMaxLetras = std::min(r.MaxMaxLetras, linha);
     r.MaxPalavras = std::min(r.MaxPalavras, MaxPalavrasDasCasas(config.Lado, forma.Casas));
+    r.MinPalavras = std::min(r.MinPalavras, MinPalavrasDaForma(config));
+    r.MaxPalavras = std::max(r.MaxPalavras, r.MinPalavras);
     return r;
 }
 
@@ -242,8 +244,9 @@ TAnalise AnalisarOpcoes(const TConfigLivro& config, std::span<const TTema* const
                        u" (o lado da grelha ou a palavra mais comprida).");
     }
     const std::int32_t maxPalavras = MaxPalavrasDoLado(config.Lado);
-    if (config.NumPalavras < MinimoDePalavras || config.NumPalavras > maxPalavras) {
-        return recusar(u"O número de palavras tem de estar entre " + Decimal(MinimoDePalavras) + u" e " +
+    const std::int32_t minPalavras = MinPalavrasDaForma(config);
+    if (config.NumPalavras < minPalavras || config.NumPalavras > maxPalavras) {
+        return recusar(u"O número de palavras tem de estar entre " + Decimal(minPalavras) + u" e " +
                        Decimal(maxPalavras) + u" para esta grelha.");
     }
     if (auto falta = FaltaNaForma(config)) {

@@ -251,8 +251,9 @@ std::optional<std::u16string> FaltaNasOpcoes(const TConfigLivro& config) {
         return fora(u"maxLetras", config.MaxLetras, config.MinLetras, config.Lado);
     }
     const std::int32_t maxPalavras = MaxPalavrasDoLado(config.Lado);
-    if (config.NumPalavras < MinimoDePalavras || config.NumPalavras > maxPalavras) {
-        return fora(u"palavras", config.NumPalavras, MinimoDePalavras, maxPalavras);
+    const std::int32_t minPalavras = MinPalavrasDaForma(config);
+    if (config.NumPalavras < minPalavras || config.NumPalavras > maxPalavras) {
+        return fora(u"palavras", config.NumPalavras, minPalavras, maxPalavras);
     }
     return FaltaNaForma(config);
 }

@@ -3,8 +3,10 @@
 #include "cli/Argumentos.hpp"
 
 #include "Versao.hpp"
+#include "book/FormaDoLivro.hpp"
 #include "book/Opcoes.hpp"
 #include "core/Texto.hpp"
+#include "generation/Formas.hpp"
 #include "print/Formato.hpp"
 #include "print/Isbn.hpp"
 
@@ -88,20 +90,29 @@ std::string NomeDaOpcao(const std::string& mensagem) {
 struct TBrutos {
     std::string Tamanho, Direcoes, MinLetras, MaxLetras, Palavras, Puzzles, Livro, Titulo, Semente;
     std::string Saida, Json, Temas, Importar, Formato, Reimprimir, Capa, Papel, Fonte;
-    std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor;
+    std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor, Forma, FormaFicheiro;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
 };
+
+// «quadrado, circulo, …, portugal ou variada».
+std::string NomesDasFormas() {
+    std::string nomes;
+    for (const TDadosForma& f : FormasDeGrelha()) {
+        nomes += ParaUtf8(f.Nome) + ", ";
+    }
+    return nomes.substr(0, nomes.size() - 2) + " ou " + ParaUtf8(FormaVariada);
+}
 
 // As opções do livro: qualquer delas faz um livro, e nenhuma se junta a --listar nem a --importar.
 constexpr const char* OpcoesDoLivro[] = {
     "--tamanho",    "--direcoes",     "--min-letras", "--max-letras", "--palavras", "--puzzles", "--livro",
     "--titulo",     "--acentos",      "--semente",    "--saida",      "--json",     "--estrito", "--formato",
     "--encadernar", "--letra-grande", "--capa",       "--papel",      "--autor",    "--editora", "--isbn",
-    "--licenca",    "--ano",          "--sinopse",    "--cor",        "--fonte"};
+    "--licenca",    "--ano",          "--sinopse",    "--cor",        "--fonte",    "--forma",   "--forma-ficheiro"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
-constexpr const char* OpcoesDeUmLivroNovo[] = {"--tamanho",  "--direcoes", "--min-letras", "--max-letras",
-                                               "--palavras", "--puzzles",  "--livro",      "--acentos",
-                                               "--semente",  "--estrito",  "--importar"};
+constexpr const char* OpcoesDeUmLivroNovo[] = {
+    "--tamanho", "--direcoes", "--min-letras", "--max-letras", "--palavras", "--puzzles",       "--livro",
+    "--acentos", "--semente",  "--estrito",    "--importar",   "--forma",    "--forma-ficheiro"};
 
 // O programa com as suas opções e a ajuda em português; os valores vão para b.
 void DeclararOpcoes(CLI::App& app, TBrutos& b) {
@@ -131,6 +142,10 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     opcao("--livro", b.Livro, "NOME", "Um grupo de temas, «Mix de Temas» ou «Dicionário» (o primeiro grupo).");
     opcao("--titulo", b.Titulo, "TEXTO", "Título do livro, até " + n(MaximoDoTitulo) + " caracteres.");
     app.add_flag("--acentos", b.Acentos, "A grelha leva as letras acentuadas.");
+    opcao("--forma", b.Forma, "NOME", "A forma das grelhas: " + NomesDasFormas() + " (quadrado).");
+    opcao("--forma-ficheiro", b.FormaFicheiro, "FICHEIRO",
+          "A sua forma: um texto de «#» (casa) e «.» (sem casa), uma linha por linha da grelha, ou um PNG a preto e "
+          "branco.");
     opcao("--formato", b.Formato, "NOME", "Tamanho da página: a4, a5, carta, 8x10 ou 6x9 (a4).");
     app.add_flag("--encadernar", b.Encadernar, "Margens espelhadas com medianiz e números de página do lado de fora.");
     app.add_flag("--letra-grande", b.LetraGrande, "Letra grande em tudo; soluções duas por página.");
@@ -265,6 +280,20 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
     }
     if (dada("--puzzles")) {
         r.NumPuzzles = LerNumero(b.Puzzles, "Indique o número de puzzles");
+    }
+    if (dada("--forma")) {
+        const std::u16string nome = DeUtf8(SemEspacos(b.Forma));
+        const bool quadrado = nome == DadosDaForma(TForma::fmQuadrado).Nome;
+        if (!quadrado && (!NomeDeFormaValido(nome) || nome == FormaPropria)) {
+            throw EArgumentos("A forma é " + NomesDasFormas() + ", não «" + b.Forma + "».", EstadoLinhaDeComando);
+        }
+        r.Forma = quadrado ? std::u16string() : nome;
+    }
+    if (dada("--forma-ficheiro")) {
+        if (dada("--forma")) {
+            throw EArgumentos("Escolha --forma ou --forma-ficheiro, não as duas.", EstadoLinhaDeComando);
+        }
+        r.FormaFicheiro = std::filesystem::path(b.FormaFicheiro);
     }
     if (dada("--livro")) {
         // Um terminal de Mac escreve os acentos decompostos: compara-se na forma composta.

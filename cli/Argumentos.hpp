@@ -54,6 +54,8 @@ struct TArgumentos {
     std::optional<std::int32_t> NumPalavras;
     std::optional<std::int32_t> NumPuzzles;
     std::optional<std::u16string> Livro;
+    std::optional<std::u16string> Forma; // vazia: o quadrado
+    std::optional<std::filesystem::path> FormaFicheiro;
     std::u16string Titulo;
     bool Acentos = false;
     std::optional<std::uint32_t> Semente;

@@ -2,6 +2,7 @@
 // Tudo o que a janela mostra na linha de estado vai para o terminal; os erros, uma linha em stderr.
 #include "cli/Programa.hpp"
 
+#include "book/FormaDoLivro.hpp"
 #include "book/Opcoes.hpp"
 #include "book/Producao.hpp"
 #include "book/Reimpressao.hpp"
@@ -13,6 +14,7 @@
 #include "core/Random.hpp"
 #include "core/Texto.hpp"
 #include "layout/Pdf.hpp"
+#include "storage/FormaFicheiro.hpp"
 #include "storage/GravacaoLivro.hpp"
 #include "storage/LivroJson.hpp"
 #include "themes/Biblioteca.hpp"
@@ -80,6 +82,15 @@ TConfigLivro ConfigDoLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmb
     CompletarTemas(catalogo, c.Grupo, c.Mix, amb.Interrompido);
     c.Lado = a.Lado.value_or(c.Lado);
     c.Modo = a.Modo.value_or(c.Modo);
+    c.Forma = a.Forma.value_or(c.Forma);
+    if (a.FormaFicheiro) {
+        try {
+            c.Forma = FormaPropria;
+            c.FormaPropria = FormaParaOLado(LerDesenhoDeForma(*a.FormaFicheiro), c.Lado);
+        } catch (const EZelta& e) {
+            throw TFim{SaidaRecusado, e.Mensagem()};
+        }
+    }
     c = AjustarAosIntervalos(c, IntervalosDoLivro(c, TemasComDicionario(catalogo)));
     c.MaxLetras = a.MaxLetras.value_or(c.MaxLetras);
     c.MinLetras = a.MinLetras.value_or(c.MinLetras);

@@ -275,7 +275,7 @@ bool TConstrutor::Reparar(const std::vector<std::u16string>& listaNegra) {
     return false;
 }
 
-bool EquilibrioAceitavel(const std::vector<TPalavraColocada>& colocadas, std::int32_t numDirecoes) {
+bool EquilibrioAceitavel(const std::vector<TPalavraColocada>& colocadas, std::int32_t numDirecoes, bool emForma) {
     const auto n = static_cast<std::int32_t>(colocadas.size());
     if (n == 0) {
         return false;
@@ -286,19 +286,21 @@ bool EquilibrioAceitavel(const std::vector<TPalavraColocada>& colocadas, std::in
         ++porDirecao[static_cast<std::size_t>(p.Direcao)];
         ++porEixo[static_cast<std::size_t>(EixoDaDirecao(p.Direcao))];
     }
+    // Uma forma tem linhas compridas só em alguns eixos (Portugal é alto e estreito, uma estrela tem as pontas nas
+    // diagonais): a repartição pedida alarga-se ao que ela deixa.
     if (numDirecoes <= 2) {
-        const std::int32_t m = (3 * n) / 10;
+        const std::int32_t m = (emForma ? 2 : 3) * n / 10;
         return porDirecao[0] >= m && porDirecao[1] >= m;
     }
-    const std::int32_t metade = (n + 1) / 2;
+    const std::int32_t maximoPorEixo = emForma ? (3 * n + 3) / 4 : (n + 1) / 2;
     std::int32_t eixosUsados = 0;
     for (const std::int32_t e : porEixo) {
-        if (e > metade) {
+        if (e > maximoPorEixo) {
             return false;
         }
         eixosUsados += e > 0 ? 1 : 0;
     }
-    if (eixosUsados < 3) {
+    if (eixosUsados < (emForma ? 2 : 3)) {
         return false;
     }
     if (numDirecoes >= 8) {
@@ -325,7 +327,8 @@ bool ConstruirPuzzle(const TParamsGrelha& params, const std::vector<TCandidata>&
         TConstrutor construtor(forma, numDir, gerador);
         construtor.ColocarTodas(ordenadas, params.NumPalavras);
         const auto& colocadas = construtor.Colocadas();
-        if (static_cast<std::int32_t>(colocadas.size()) < minimo || !EquilibrioAceitavel(colocadas, numDir)) {
+        if (static_cast<std::int32_t>(colocadas.size()) < minimo ||
+            !EquilibrioAceitavel(colocadas, numDir, !forma.EQuadrada())) {
             continue;
         }
         construtor.Preencher();

@@ -84,8 +84,10 @@ struct TParamsGrelha {
     TMascara Forma{}; // do mesmo lado; sem lado (por omissão), o quadrado inteiro
 };
 
-// Se as palavras colocadas se repartem bem pelas direções (e pelos eixos, com diagonais).
-bool EquilibrioAceitavel(const std::vector<TPalavraColocada>& colocadas, std::int32_t numDirecoes);
+// Se as palavras colocadas se repartem bem pelas direções (e pelos eixos, com diagonais); numa grelha em forma,
+// com a folga que as linhas dela pedem.
+bool EquilibrioAceitavel(const std::vector<TPalavraColocada>& colocadas, std::int32_t numDirecoes,
+                         bool emForma = false);
 
 // Um puzzle das candidatas (as mais compridas primeiro), com pelo menos MinimoPalavras, equilibrado e
 // verificado. Falso, com o puzzle vazio, quando não consegue; nunca levanta por si.

@@ -1,5 +1,6 @@
 // A descodificação dos PNG embutidos e a redução deles por médias de área.
 #include "layout/ImagemCairo.hpp"
+#include "layout/ImagemDeForma.hpp"
 
 #include "core/Recursos.hpp"
 #include "core/Texto.hpp"
@@ -180,6 +181,30 @@ TSuperficie ImagemSobreBranco(std::span<const std::uint8_t> png) {
         throw std::bad_alloc();
     }
     return plana;
+}
+
+TMascara MascaraDaImagem(std::span<const std::uint8_t> png) {
+    const TSuperficie imagem = ImagemSobreBranco(png);
+    const int w = cairo_image_surface_get_width(imagem.get());
+    const int h = cairo_image_surface_get_height(imagem.get());
+    if (w != h) {
+        throw std::length_error("Imagem: não é quadrada");
+    }
+    const int passo = cairo_image_surface_get_stride(imagem.get());
+    cairo_surface_flush(imagem.get());
+    const unsigned char* dados = cairo_image_surface_get_data(imagem.get());
+    std::vector<bool> casas;
+    for (int y = 0; y < h; ++y) {
+        const auto* px = reinterpret_cast<const std::uint32_t*>(dados + static_cast<std::ptrdiff_t>(y) * passo);
+        for (int x = 0; x < w; ++x) {
+            // A luminância de Rec. 601, em inteiros: 299 R + 587 G + 114 B, de 0 a 255 000.
+            const std::uint32_t r = (px[x] >> 16U) & 0xFFU;
+            const std::uint32_t g = (px[x] >> 8U) & 0xFFU;
+            const std::uint32_t b = px[x] & 0xFFU;
+            casas.push_back(299 * r + 587 * g + 114 * b < 127500);
+        }
+    }
+    return {w, std::move(casas)};
 }
 
 cairo_surface_t* ImagemDoRecurso(std::u16string_view nome) {

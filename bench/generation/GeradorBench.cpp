@@ -4,12 +4,14 @@
 #include "PalavrasDeTeste.hpp"
 #include "book/Config.hpp"
 #include "book/Escolha.hpp"
+#include "book/FormaDoLivro.hpp"
 #include "core/Recursos.hpp"
 #include "core/Texto.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zelta {
 namespace {
@@ -34,7 +36,8 @@ std::vector<std::u16string> ListaNegraEmbutida() {
     return lista;
 }
 
-std::vector<std::vector<TCandidata>> ConjuntosDeCandidatas(int quantas, int lado) {
+// Conjuntos de candidatas de 4 letras até à mais comprida que cabe (12 no máximo).
+std::vector<std::vector<TCandidata>> ConjuntosDeCandidatas(int quantas, int maisComprida) {
     std::vector<std::vector<TCandidata>> conjuntos;
     for (std::uint32_t s = 0; s < 64; ++s) {
         TGeradorAleatorio g(s);
@@ -47,7 +50,7 @@ std::vector<std::vector<TCandidata>> ConjuntosDeCandidatas(int quantas, int lado
             const bool compativel = std::all_of(c.begin(), c.end(), [&v](const TCandidata& o) {
                 return PalavrasCompativeis(v.Letras, o.Palavra, true);
             });
-            if (n >= 4 && n <= std::min(12, lado) && !EPalindromo(v.Letras) && compativel) {
+            if (n >= 4 && n <= std::min(12, maisComprida) && !EPalindromo(v.Letras) && compativel) {
                 c.push_back({v.Texto, v.Letras});
             }
             if (static_cast<int>(c.size()) == quantas) {
@@ -60,8 +63,10 @@ std::vector<std::vector<TCandidata>> ConjuntosDeCandidatas(int quantas, int lado
 }
 
 // Chama ConstruirPuzzle a cada iteração sobre conjuntos de candidatas fixos e conta quantas vezes consegue.
-void MedirConstruirPuzzle(benchmark::State& estado, std::int32_t lado, TModoDirecoes modo, std::int32_t numPalavras) {
-    const auto conjuntos = ConjuntosDeCandidatas(AlvoCandidatas(numPalavras), lado);
+void MedirConstruirPuzzle(benchmark::State& estado, const TParamsGrelha& params) {
+    const std::int32_t maisComprida =
+        params.Forma.Lado() == 0 ? params.Lado : params.Forma.LinhaMaisComprida(NumDirecoes(params.Modo));
+    const auto conjuntos = ConjuntosDeCandidatas(AlvoCandidatas(params.NumPalavras), maisComprida);
     const auto listaNegra = ListaNegraEmbutida();
     TGeradorAleatorio gerador(42);
     std::size_t i = 0;
@@ -69,8 +74,7 @@ void MedirConstruirPuzzle(benchmark::State& estado, std::int32_t lado, TModoDire
     std::int64_t chamadas = 0;
     for (auto _ : estado) {
         TPuzzle puzzle;
-        const bool ok =
-            ConstruirPuzzle({lado, modo, numPalavras}, conjuntos[i++ % conjuntos.size()], listaNegra, gerador, puzzle);
+        const bool ok = ConstruirPuzzle(params, conjuntos[i++ % conjuntos.size()], listaNegra, gerador, puzzle);
         benchmark::DoNotOptimize(puzzle);
         feitos += ok ? 1 : 0;
         ++chamadas;
@@ -80,8 +84,8 @@ void MedirConstruirPuzzle(benchmark::State& estado, std::int32_t lado, TModoDire
 }
 
 void BM_ConstruirPuzzle(benchmark::State& estado) {
-    MedirConstruirPuzzle(estado, static_cast<std::int32_t>(estado.range(0)), TModoDirecoes::mdTodas,
-                         static_cast<std::int32_t>(estado.range(1)));
+    MedirConstruirPuzzle(estado, {static_cast<std::int32_t>(estado.range(0)), TModoDirecoes::mdTodas,
+                                  static_cast<std::int32_t>(estado.range(1))});
 }
 BENCHMARK(BM_ConstruirPuzzle)->Args({20, 30})->Args({15, 20})->Args({10, 10})->Unit(benchmark::kMillisecond);
 
@@ -90,12 +94,47 @@ BENCHMARK(BM_ConstruirPuzzle)->Args({20, 30})->Args({15, 20})->Args({10, 10})->U
 // taxa se compare entre versões da lista negra.
 void BM_SucessoConstruirPuzzle(benchmark::State& estado) {
     const auto lado = static_cast<std::int32_t>(estado.range(0));
-    MedirConstruirPuzzle(estado, lado, static_cast<TModoDirecoes>(estado.range(1)), MaxPalavrasDoLado(lado));
+    MedirConstruirPuzzle(estado, {lado, static_cast<TModoDirecoes>(estado.range(1)), MaxPalavrasDoLado(lado)});
 }
 BENCHMARK(BM_SucessoConstruirPuzzle)
     ->ArgsProduct({{10, 12, 15, 20}, {0, 1, 2}})
     ->Iterations(2000)
     ->Unit(benchmark::kMillisecond);
+
+// Uma grelha em forma de 20 × 20 com 25 palavras, todas as direções, por forma (o índice de FormasDeGrelha).
+void BM_ConstruirPuzzleEmForma(benchmark::State& estado) {
+    const auto forma = static_cast<TForma>(estado.range(0));
+    estado.SetLabel(std::string(DadosDaForma(forma).Nome.begin(), DadosDaForma(forma).Nome.end()));
+    MedirConstruirPuzzle(estado, {20, TModoDirecoes::mdTodas, 25, MascaraDaForma(forma, 20)});
+}
+BENCHMARK(BM_ConstruirPuzzleEmForma)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+
+// A taxa de sucesso de uma forma (índice, lado, modo) com o máximo de palavras que as casas dela levam, e a de
+// um quadrado com as mesmas casas (o lado mais próximo da raiz delas) e as mesmas palavras: 1000 chamadas fixas.
+TParamsGrelha ParamsDaForma(benchmark::State& estado) {
+    const auto forma = static_cast<TForma>(estado.range(0));
+    const auto lado = static_cast<std::int32_t>(estado.range(1));
+    const TMascara mascara = MascaraDaForma(forma, lado);
+    estado.SetLabel(std::string(DadosDaForma(forma).Nome.begin(), DadosDaForma(forma).Nome.end()));
+    return {lado, static_cast<TModoDirecoes>(estado.range(2)),
+            std::min(MaxPalavrasDoLado(lado), MaxPalavrasDasCasas(lado, mascara.NumCasas())), mascara};
+}
+
+void BM_SucessoEmForma(benchmark::State& estado) { MedirConstruirPuzzle(estado, ParamsDaForma(estado)); }
+
+void BM_SucessoQuadradoDasMesmasCasas(benchmark::State& estado) {
+    TParamsGrelha params = ParamsDaForma(estado);
+    params.Lado = static_cast<std::int32_t>(std::lround(std::sqrt(params.Forma.NumCasas())));
+    params.Forma = {};
+    MedirConstruirPuzzle(estado, params);
+}
+
+void ArgsDasFormas(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({benchmark::CreateDenseRange(1, 9, 1), {10, 12, 15, 20}, {0, 1, 2}})->Iterations(1000);
+    b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_SucessoEmForma)->Apply(ArgsDasFormas);
+BENCHMARK(BM_SucessoQuadradoDasMesmasCasas)->Apply(ArgsDasFormas);
 
 } // namespace
 } // namespace zelta
