@@ -60,6 +60,13 @@ TPedidoFicheiro PedidoAbrirTema() {
     return p;
 }
 
+TPedidoFicheiro PedidoAbrirForma() {
+    TPedidoFicheiro p;
+    p.Titulo = u"Escolher a forma das grelhas";
+    p.Filtros = {u"Formas (*.txt *.png)", u"Todos os ficheiros (*)"};
+    return p;
+}
+
 TFormMain::TFormMain(IDialogos& dialogos, std::filesystem::path pastaDosTemas, QWidget* pai)
     : QWidget(pai), FDialogos(dialogos), FSemente(NovaSemente()) {
     FAtualizando = true;
@@ -199,6 +206,7 @@ void TFormMain::LigarEventos() {
     FOpcoes->AoMudar = [this] { OpcoesAlteradas(); };
     // O título só está na capa: a página refaz-se sem outra análise.
     FOpcoes->AoMudarTitulo = [this] { FTemporizadorVista.start(); };
+    FOpcoes->AoPedirFormaDoFicheiro = [this] { EscolherFormaDoFicheiro(); };
     FVista->AoSortear = [this] { NovoSorteio(); };
     connect(BitBtnImportar, &QPushButton::clicked, this, [this] { BitBtnImportarClick(); });
     connect(BitBtnAbrirLivro, &QPushButton::clicked, this, [this] { BitBtnAbrirLivroClick(); });

@@ -105,6 +105,8 @@ private:
 
     // "Importar" (MainImportacao).
     void BitBtnImportarClick();
+    // Pede o ficheiro da forma do utilizador; um ficheiro que não serve diz porquê e deixa a forma que estava.
+    void EscolherFormaDoFicheiro();
     void MostrarRelatorioImportacao(const TTemaLido& lido);
 
     IDialogos& FDialogos;
@@ -145,6 +147,7 @@ private:
 TPedidoFicheiro PedidoGuardarPdf(const std::u16string& nomeProposto);
 TPedidoFicheiro PedidoAbrirTema();
 TPedidoFicheiro PedidoAbrirLivro();
+TPedidoFicheiro PedidoAbrirForma();
 
 // O texto da dica de "Importar".
 QString DicaImportar();

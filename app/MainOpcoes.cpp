@@ -6,8 +6,10 @@
 #include "book/Amostra.hpp"
 #include "book/Opcoes.hpp"
 #include "book/Verificacao.hpp"
+#include "core/Erro.hpp"
 #include "core/Texto.hpp"
 #include "print/Formato.hpp"
+#include "storage/FormaFicheiro.hpp"
 #include "themes/Biblioteca.hpp"
 
 #include <QLabel>
@@ -60,6 +62,20 @@ void TFormMain::OpcoesAlteradas() {
     }
     FTemporizadorVista.start();
     FAtualizando = false;
+}
+
+void TFormMain::EscolherFormaDoFicheiro() {
+    const auto caminho = FDialogos.EscolherParaAbrir(PedidoAbrirForma());
+    if (!caminho) {
+        FOpcoes->DesfazerPedidoDeForma();
+        return;
+    }
+    try {
+        FOpcoes->DefinirFormaPropria(LerDesenhoDeForma(*caminho), DeUtf8(caminho->filename().string()));
+    } catch (const EZelta& e) {
+        FOpcoes->DesfazerPedidoDeForma();
+        FDialogos.Mensagem(TTipoMensagem::tmErro, u"Não foi possível usar a forma.\r\n" + e.Mensagem());
+    }
 }
 
 void TFormMain::MostrarAnalise(const TLeituraOpcoes& leitura) {

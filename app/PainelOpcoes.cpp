@@ -5,9 +5,11 @@
 #include "app/Controlos.hpp"
 #include "app/Conversoes.hpp"
 #include "app/Estilo.hpp"
+#include "book/FormaDoLivro.hpp"
 #include "book/Opcoes.hpp"
 #include "book/Producao.hpp"
 #include "core/Texto.hpp"
+#include "generation/Formas.hpp"
 #include "print/Isbn.hpp"
 
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -129,6 +132,15 @@ void TPainelOpcoes::CriarGrupoLivro() {
     grelha->addWidget(Etiqueta(GroupBoxLivro, "LabelLivro", "Livro"), 4, 2, 1, 2);
     ComboBoxLivro = Lista(GroupBoxLivro, "ComboBoxLivro");
     grelha->addWidget(ComboBoxLivro, 5, 2, 1, 2);
+
+    grelha->addWidget(Etiqueta(GroupBoxLivro, "LabelForma", "Forma"), 7, 0, 1, 1);
+    ComboBoxForma = Lista(GroupBoxLivro, "ComboBoxForma");
+    for (const TDadosForma& f : FormasDeGrelha()) {
+        ComboBoxForma->addItem(QTexto(std::u16string(f.Rotulo)));
+    }
+    ComboBoxForma->addItem(QStringLiteral("Variada (uma em cada puzzle)"));
+    ComboBoxForma->addItem(QStringLiteral("Do ficheiro…"));
+    grelha->addWidget(ComboBoxForma, 7, 1, 1, 3);
 
     CheckBoxAcentos = Caixa(GroupBoxLivro, "CheckBoxAcentos", "Incluir acentos", false);
     CheckBoxAbrirPDF = Caixa(GroupBoxLivro, "CheckBoxAbrirPDF", "Abrir PDF", true);
@@ -250,6 +262,15 @@ void TPainelOpcoes::LigarEventos() {
     connect(ComboBoxFormato, &QComboBox::currentIndexChanged, this, mudou);
     connect(ComboBoxFonte, &QComboBox::currentIndexChanged, this, mudou);
     connect(ComboBoxLivro, &QComboBox::currentIndexChanged, this, mudou);
+    connect(ComboBoxForma, &QComboBox::currentIndexChanged, this, [this, mudou](int indice) {
+        // «Do ficheiro…» pede sempre um ficheiro: a forma lida antes fica só até se escolher outro.
+        if (indice == ComboBoxForma->count() - 1 && AoPedirFormaDoFicheiro) {
+            AoPedirFormaDoFicheiro();
+            return;
+        }
+        FFormaAnterior = indice;
+        mudou();
+    });
     // A autoria muda a capa, o rodapé e os direitos, e pode ser recusada: a análise volta a correr.
     for (QLineEdit* e : {EditAutor, EditEditora, EditIsbn}) {
         connect(e, &QLineEdit::textChanged, this, mudou);
@@ -338,6 +359,7 @@ TLeituraOpcoes TPainelOpcoes::LerOpcoes() const {
         *destinos[i] = *v;
     }
     r.Config.Acentos = CheckBoxAcentos->isChecked();
+    LerForma(r.Config);
     r.Impressao = LerImpressao();
     r.Autoria = LerAutoria();
     DefinirEntrada(r.Config, LivroEscolhido());
@@ -391,10 +413,44 @@ std::optional<TConfigLivro> TPainelOpcoes::LadoEEntrada() const {
     if (ComboBoxLivro->currentIndex() < 0 || RadioGroupTamanho->ItemIndex() < 0) {
         return std::nullopt;
     }
-    TConfigLivro livro;
+    TConfigLivro livro = ConfigPorOmissao();
     livro.Lado = TamanhoDoIndice(RadioGroupTamanho->ItemIndex());
+    if (RadioGroupDirecoes->ItemIndex() >= 0) {
+        livro.Modo = ModoDoIndice(RadioGroupDirecoes->ItemIndex());
+    }
     DefinirEntrada(livro, LivroEscolhido());
+    LerForma(livro);
     return livro;
+}
+
+void TPainelOpcoes::LerForma(TConfigLivro& config) const {
+    const int i = ComboBoxForma->currentIndex();
+    const auto formas = FormasDeGrelha();
+    config.Forma.clear();
+    config.FormaPropria = {};
+    if (i > 0 && i < static_cast<int>(formas.size())) {
+        config.Forma = formas[static_cast<std::size_t>(i)].Nome;
+    } else if (i == static_cast<int>(formas.size())) {
+        config.Forma = FormaVariada;
+    } else if (i == static_cast<int>(formas.size()) + 1 && FDesenhoProprio) {
+        config.Forma = FormaPropria;
+        config.FormaPropria = FormaParaOLado(*FDesenhoProprio, config.Lado);
+    }
+}
+
+void TPainelOpcoes::DefinirFormaPropria(const TDesenhoDeForma& desenho, const std::u16string& nomeDoFicheiro) {
+    FDesenhoProprio = desenho;
+    const int ultima = ComboBoxForma->count() - 1;
+    ComboBoxForma->setItemText(ultima, QTexto(u"Do ficheiro: " + nomeDoFicheiro));
+    FFormaAnterior = ultima;
+    if (AoMudar) {
+        AoMudar();
+    }
+}
+
+void TPainelOpcoes::DesfazerPedidoDeForma() {
+    const QSignalBlocker bloqueio(ComboBoxForma);
+    ComboBoxForma->setCurrentIndex(FFormaAnterior);
 }
 
 std::u16string TPainelOpcoes::Titulo() const { return TituloDoLivro(U16(EditTituloLivro->text())); }

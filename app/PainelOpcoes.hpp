@@ -4,6 +4,7 @@
 
 #include "book/Config.hpp"
 #include "print/Formato.hpp"
+#include "storage/FormaFicheiro.hpp"
 
 #include <QWidget>
 
@@ -55,6 +56,10 @@ public:
     void PorOmissao();
 
     TLeituraOpcoes LerOpcoes() const;
+    // A forma do utilizador lida de um ficheiro: fica escolhida, com o nome do ficheiro na lista.
+    void DefinirFormaPropria(const TDesenhoDeForma& desenho, const std::u16string& nomeDoFicheiro);
+    // Volta à forma que estava escolhida antes de se pedir um ficheiro (que não se escolheu ou não serviu).
+    void DesfazerPedidoDeForma();
     TOpcoesImpressao LerImpressao() const;
     // Os campos do autor na forma em que o livro os guarda; sem autor, o ano não conta.
     TAutoria LerAutoria() const;
@@ -76,6 +81,8 @@ public:
 
     // Qualquer mudança de uma opção que a análise lê (o título e "Abrir PDF" não contam).
     std::function<void()> AoMudar;
+    // A escolha «Do ficheiro…» da forma: quem tem os diálogos pede o ficheiro e chama DefinirFormaPropria.
+    std::function<void()> AoPedirFormaDoFicheiro;
     // O título mudou: só a capa da pré-visualização muda com ele.
     std::function<void()> AoMudarTitulo;
 
@@ -91,6 +98,7 @@ private:
     void DefinirDicas();
     void DicasDosCampos(const TIntervalos& limites);
     void LigarEventos();
+    void LerForma(TConfigLivro& config) const;
     void AjustarValor(TCampoNumero& campo, TEscolha& escolha);
 
     std::int32_t FMinPuzzlesAnterior = 1;
@@ -123,6 +131,9 @@ private:
     QPlainTextEdit* EditSinopse = nullptr;
     QComboBox* ComboBoxCor = nullptr;
     QComboBox* ComboBoxFonte = nullptr;
+    QComboBox* ComboBoxForma = nullptr;
+    std::optional<TDesenhoDeForma> FDesenhoProprio;
+    int FFormaAnterior = 0;
 };
 
 } // namespace zelta

@@ -23,6 +23,16 @@ std::u16string RotuloDoNome(std::u16string_view nome) {
 
 } // namespace
 
+std::u16string NomeDaFormaDoLivro(const TConfigLivro& config) {
+    if (config.Forma == FormaVariada) {
+        return u"formas variadas";
+    }
+    if (config.Forma == FormaPropria) {
+        return u"forma do ficheiro";
+    }
+    return u"forma «" + RotuloDoNome(config.Forma) + u"»";
+}
+
 bool NomeDeFormaValido(std::u16string_view nome) {
     return nome == FormaVariada || nome == FormaPropria ||
            (FormaDoNome(nome).has_value() && nome != DadosDaForma(TForma::fmQuadrado).Nome);

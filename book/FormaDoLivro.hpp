@@ -24,6 +24,9 @@ inline constexpr std::int32_t PercentagemMinimaDaForma = 40;
 // «propria».
 bool NomeDeFormaValido(std::u16string_view nome);
 
+// «forma «Estrela»», «formas variadas» ou «forma do ficheiro», para o resumo das opções.
+std::u16string NomeDaFormaDoLivro(const TConfigLivro& config);
+
 // A forma de um puzzle: o nome que o livro guarda (vazio no quadrado) e a máscara.
 struct TFormaDoPuzzle {
     std::u16string Nome;

@@ -329,7 +329,8 @@ std::u16string ResumoDasOpcoes(const TConfigLivro& config, std::int32_t numTemas
     return Contagem(config.NumPuzzles, u"puzzle", u"puzzles") + separador + RotuloTamanho(config.Lado) + separador +
            livro + separador + NomeDoModo(config.Modo) + separador + u"até " +
            Contagem(config.NumPalavras, u"palavra", u"palavras") + u" de " + Decimal(config.MinLetras) + u" a " +
-           Decimal(config.MaxLetras) + u" letras";
+           Decimal(config.MaxLetras) + u" letras" +
+           (config.Forma.empty() ? u"" : separador + NomeDaFormaDoLivro(config));
 }
 
 std::u16string NomeBreveDoLivro(std::u16string_view grupo, bool mix) {
