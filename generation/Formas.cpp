@@ -186,8 +186,8 @@ TDesenho Arvore() {
 TDesenho Flor() {
     // Cinco pétalas redondas à volta do miolo, com o centro de cada uma à distância 1 do meio da flor e raio um
     // pouco menor do que metade da distância entre elas, para o corte entre duas pétalas chegar ao miolo.
-    constexpr double Petala = 0.48;
-    constexpr double Miolo = 0.6;
+    constexpr double Petala = 0.5;
+    constexpr double Miolo = 0.8;
     const double c36 = std::cos(std::numbers::pi / 5);
     // A flor vai de 1 + Petala acima do meio a cos 36° + Petala abaixo dele; a largura é menor.
     const double k = 1 / (1 + c36 + 2 * Petala);

@@ -63,9 +63,8 @@ std::vector<std::vector<TCandidata>> ConjuntosDeCandidatas(int quantas, int mais
 }
 
 // Chama ConstruirPuzzle a cada iteração sobre conjuntos de candidatas fixos e conta quantas vezes consegue.
-void MedirConstruirPuzzle(benchmark::State& estado, const TParamsGrelha& params) {
-    const std::int32_t maisComprida =
-        params.Forma.Lado() == 0 ? params.Lado : params.Forma.LinhaMaisComprida(NumDirecoes(params.Modo));
+// As candidatas têm até maisComprida letras.
+void MedirConstruirPuzzle(benchmark::State& estado, const TParamsGrelha& params, std::int32_t maisComprida) {
     const auto conjuntos = ConjuntosDeCandidatas(AlvoCandidatas(params.NumPalavras), maisComprida);
     const auto listaNegra = ListaNegraEmbutida();
     TGeradorAleatorio gerador(42);
@@ -84,8 +83,8 @@ void MedirConstruirPuzzle(benchmark::State& estado, const TParamsGrelha& params)
 }
 
 void BM_ConstruirPuzzle(benchmark::State& estado) {
-    MedirConstruirPuzzle(estado, {static_cast<std::int32_t>(estado.range(0)), TModoDirecoes::mdTodas,
-                                  static_cast<std::int32_t>(estado.range(1))});
+    const auto lado = static_cast<std::int32_t>(estado.range(0));
+    MedirConstruirPuzzle(estado, {lado, TModoDirecoes::mdTodas, static_cast<std::int32_t>(estado.range(1))}, lado);
 }
 BENCHMARK(BM_ConstruirPuzzle)->Args({20, 30})->Args({15, 20})->Args({10, 10})->Unit(benchmark::kMillisecond);
 
@@ -94,7 +93,7 @@ BENCHMARK(BM_ConstruirPuzzle)->Args({20, 30})->Args({15, 20})->Args({10, 10})->U
 // taxa se compare entre versões da lista negra.
 void BM_SucessoConstruirPuzzle(benchmark::State& estado) {
     const auto lado = static_cast<std::int32_t>(estado.range(0));
-    MedirConstruirPuzzle(estado, {lado, static_cast<TModoDirecoes>(estado.range(1)), MaxPalavrasDoLado(lado)});
+    MedirConstruirPuzzle(estado, {lado, static_cast<TModoDirecoes>(estado.range(1)), MaxPalavrasDoLado(lado)}, lado);
 }
 BENCHMARK(BM_SucessoConstruirPuzzle)
     ->ArgsProduct({{10, 12, 15, 20}, {0, 1, 2}})
@@ -105,28 +104,41 @@ BENCHMARK(BM_SucessoConstruirPuzzle)
 void BM_ConstruirPuzzleEmForma(benchmark::State& estado) {
     const auto forma = static_cast<TForma>(estado.range(0));
     estado.SetLabel(std::string(DadosDaForma(forma).Nome.begin(), DadosDaForma(forma).Nome.end()));
-    MedirConstruirPuzzle(estado, {20, TModoDirecoes::mdTodas, 25, MascaraDaForma(forma, 20)});
+    const TMascara mascara = MascaraDaForma(forma, 20);
+    MedirConstruirPuzzle(estado, {20, TModoDirecoes::mdTodas, 25, mascara}, mascara.LinhaMaisComprida(8));
 }
 BENCHMARK(BM_ConstruirPuzzleEmForma)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 // A taxa de sucesso de uma forma (índice, lado, modo) com o máximo de palavras que as casas dela levam, e a de
-// um quadrado com as mesmas casas (o lado mais próximo da raiz delas) e as mesmas palavras: 1000 chamadas fixas.
-TParamsGrelha ParamsDaForma(benchmark::State& estado) {
+// um quadrado com as mesmas casas (o lado mais próximo da raiz delas), as mesmas palavras e as mesmas candidatas
+// (até à linha mais comprida que as duas grelhas têm): 1000 chamadas fixas.
+struct TComparacaoDeForma {
+    TParamsGrelha Forma;
+    TParamsGrelha Quadrado;
+    std::int32_t MaisComprida;
+};
+
+TComparacaoDeForma ComparacaoDaForma(benchmark::State& estado) {
     const auto forma = static_cast<TForma>(estado.range(0));
     const auto lado = static_cast<std::int32_t>(estado.range(1));
+    const auto modo = static_cast<TModoDirecoes>(estado.range(2));
     const TMascara mascara = MascaraDaForma(forma, lado);
     estado.SetLabel(std::string(DadosDaForma(forma).Nome.begin(), DadosDaForma(forma).Nome.end()));
-    return {lado, static_cast<TModoDirecoes>(estado.range(2)),
-            std::min(MaxPalavrasDoLado(lado), MaxPalavrasDasCasas(lado, mascara.NumCasas())), mascara};
+    const std::int32_t palavras = std::min(MaxPalavrasDoLado(lado), MaxPalavrasDasCasas(lado, mascara.NumCasas()));
+    const auto ladoDoQuadrado = static_cast<std::int32_t>(std::lround(std::sqrt(mascara.NumCasas())));
+    return {{lado, modo, palavras, mascara},
+            {ladoDoQuadrado, modo, palavras},
+            std::min(ladoDoQuadrado, mascara.LinhaMaisComprida(NumDirecoes(modo)))};
 }
 
-void BM_SucessoEmForma(benchmark::State& estado) { MedirConstruirPuzzle(estado, ParamsDaForma(estado)); }
+void BM_SucessoEmForma(benchmark::State& estado) {
+    const TComparacaoDeForma c = ComparacaoDaForma(estado);
+    MedirConstruirPuzzle(estado, c.Forma, c.MaisComprida);
+}
 
 void BM_SucessoQuadradoDasMesmasCasas(benchmark::State& estado) {
-    TParamsGrelha params = ParamsDaForma(estado);
-    params.Lado = static_cast<std::int32_t>(std::lround(std::sqrt(params.Forma.NumCasas())));
-    params.Forma = {};
-    MedirConstruirPuzzle(estado, params);
+    const TComparacaoDeForma c = ComparacaoDaForma(estado);
+    MedirConstruirPuzzle(estado, c.Quadrado, c.MaisComprida);
 }
 
 void ArgsDasFormas(benchmark::internal::Benchmark* b) {
