@@ -26,13 +26,43 @@ TConstrutor::TConstrutor(std::int32_t lado, std::int32_t numDir, TGeradorAleator
     : TConstrutor(TMascara::Cheia(lado), numDir, rng) {}
 
 TConstrutor::TConstrutor(const TMascara& forma, std::int32_t numDir, TGeradorAleatorio& rng)
-    : FLado(forma.Lado()), FNumDir(numDir), FMaiorPalavra(forma.LinhaMaisComprida(numDir)), FRng(rng),
+    : FLado(forma.Lado()), FNumDir(numDir), FMaiorPalavra(FLado), FRng(rng),
       FGrelha(static_cast<std::size_t>(FLado * FLado), u'\0'), FEixos(static_cast<std::size_t>(FLado * FLado), 0),
       FFixa(static_cast<std::size_t>(FLado * FLado), false) {
+    if (forma.EQuadrada()) {
+        return;
+    }
     for (std::int32_t r = 0; r < FLado; ++r) {
         for (std::int32_t c = 0; c < FLado; ++c) {
             if (!forma.Contem(r, c)) {
                 FGrelha[static_cast<std::size_t>(r * FLado + c)] = CasaForaDaForma;
+            }
+        }
+    }
+    MedirAlcances(forma);
+}
+
+void TConstrutor::MedirAlcances(const TMascara& forma) {
+    const auto celulas = static_cast<std::size_t>(FLado * FLado);
+    FAlcance.assign(static_cast<std::size_t>(FNumDir) * celulas, 0);
+    FMaiorPalavra = 0;
+    for (std::int32_t d = 0; d < FNumDir; ++d) {
+        const TDirecao dir = Direcoes[static_cast<std::size_t>(d)];
+        std::uint8_t* alcance = FAlcance.data() + static_cast<std::size_t>(d) * celulas;
+        // Cada casa conta a seguinte na direção, que se percorre primeiro: as linhas e as colunas ao contrário do
+        // passo.
+        for (std::int32_t i = 0; i < FLado; ++i) {
+            const std::int32_t r = dir.DLinha > 0 ? FLado - 1 - i : i;
+            for (std::int32_t j = 0; j < FLado; ++j) {
+                const std::int32_t c = dir.DColuna > 0 ? FLado - 1 - j : j;
+                if (!forma.Contem(r, c)) {
+                    continue;
+                }
+                const bool seguinte = forma.Contem(r + dir.DLinha, c + dir.DColuna);
+                const std::int32_t n =
+                    1 + (seguinte ? alcance[static_cast<std::size_t>((r + dir.DLinha) * FLado + c + dir.DColuna)] : 0);
+                alcance[static_cast<std::size_t>(r * FLado + c)] = static_cast<std::uint8_t>(n);
+                FMaiorPalavra = std::max(FMaiorPalavra, n);
             }
         }
     }
@@ -51,8 +81,14 @@ void TConstrutor::PercorrerInicios(std::u16string_view palavra, std::int32_t dir
     const std::int32_t c0 = d.DColuna < 0 ? n - 1 : 0;
     const std::int32_t c1 = d.DColuna > 0 ? FLado - n : FLado - 1;
     const auto passo = static_cast<std::ptrdiff_t>(d.DLinha * FLado + d.DColuna);
+    const std::uint8_t* alcance =
+        FAlcance.empty() ? nullptr : FAlcance.data() + static_cast<std::size_t>(dir * FLado * FLado);
     for (std::int32_t r = r0; r <= r1; ++r) {
         for (std::int32_t c = c0; c <= c1; ++c) {
+            // Numa forma, só os inícios com casas da forma até ao fim da palavra.
+            if (alcance != nullptr && alcance[r * FLado + c] < n) {
+                continue;
+            }
             // Cada célula cheia tem de ter a mesma letra e pertencer só a palavras de outros eixos.
             std::int32_t cruzamentos = 0;
             auto p = static_cast<std::ptrdiff_t>(r * FLado + c);

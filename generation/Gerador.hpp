@@ -50,6 +50,8 @@ private:
     template <class Visitante>
     void PercorrerInicios(std::u16string_view palavra, std::int32_t dir, Visitante&& visitar) const;
     bool TemPosicao(std::u16string_view palavra, std::int32_t dir) const;
+    // Numa forma, quantas casas seguidas dela há de cada casa em diante em cada direção permitida.
+    void MedirAlcances(const TMascara& forma);
     void JuntarPosicoes(std::u16string_view palavra, std::int32_t dir, std::vector<TPosicao>& lista) const;
     void Colocar(const TCandidata& candidata, const TPosicao& posicao);
     char16_t SortearLetra();
@@ -63,6 +65,7 @@ private:
     std::u16string FGrelha;
     std::vector<std::uint8_t> FEixos;
     std::vector<bool> FFixa;
+    std::vector<std::uint8_t> FAlcance; // por direção e casa; vazio no quadrado, onde é sempre até à borda
     std::array<std::int32_t, 8> FUsoDir{};
     std::array<std::int32_t, 4> FUsoEixo{};
     std::array<std::array<std::int32_t, 3>, 3> FZona{};

@@ -1,4 +1,5 @@
 // Análise das opções, corrida de 100 puzzles e ensaio só de palavras, sobre os dados embutidos.
+#include "book/FormaDoLivro.hpp"
 #include "book/Livro.hpp"
 #include "book/Opcoes.hpp"
 #include "themes/Biblioteca.hpp"
@@ -69,6 +70,30 @@ BENCHMARK_CAPTURE(BM_GerarPuzzles, Mix_20x20_30, 20, 30, u"")->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_GerarPuzzles, Dicionario_20x20_30, 20, 30, u"Dicionário")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GerarPuzzles, Mix_15x15_20, 15, 20, u"")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GerarPuzzles, Dicionario_15x15_20, 15, 20, u"Dicionário")->Unit(benchmark::kMillisecond);
+
+// Um livro de 100 puzzles do Mix em 20 × 20 numa forma (vazia: o quadrado), com 25 palavras ou as que a forma
+// leva, se forem menos.
+void BM_GerarPuzzlesEmForma(benchmark::State& estado, std::u16string forma) {
+    const auto temas = Catalogo().Refs();
+    const auto listaNegra = ListaNegraDoRecurso();
+    TConfigLivro c = Config(20, 25, u"");
+    c.Forma = std::move(forma);
+    c.NumPalavras = std::min(c.NumPalavras, MaxPalavrasDasCasas(c.Lado, LimitesDaForma(c).Casas));
+    std::int64_t falhas = 0;
+    for (auto _ : estado) {
+        TRelatorioLivro r;
+        benchmark::DoNotOptimize(GerarPuzzles(c, temas, listaNegra, {}, r));
+        falhas += static_cast<std::int64_t>(r.Falhas.size());
+    }
+    estado.counters["palavras"] = c.NumPalavras;
+    estado.counters["falhas_por_livro"] = static_cast<double>(falhas) / static_cast<double>(estado.iterations());
+}
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, quadrado, u"")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, circulo, u"circulo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, coracao, u"coracao")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, estrela, u"estrela")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, portugal, u"portugal")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, variada, u"variada")->Unit(benchmark::kMillisecond);
 
 // O catálogo como o zelta-livro o carrega (uma pasta de temas vazia): a lista negra, os temas embutidos e o
 // dicionário, este no outro núcleo.
