@@ -40,6 +40,21 @@ TConstrutor::TConstrutor(const TMascara& forma, std::int32_t numDir, TGeradorAle
         }
     }
     MedirAlcances(forma);
+    FGrelhaVazia = FGrelha;
+}
+
+void TConstrutor::Recomecar() {
+    if (FGrelhaVazia.empty()) {
+        std::fill(FGrelha.begin(), FGrelha.end(), u'\0');
+    } else {
+        FGrelha = FGrelhaVazia;
+    }
+    std::fill(FEixos.begin(), FEixos.end(), std::uint8_t{0});
+    std::fill(FFixa.begin(), FFixa.end(), false);
+    FUsoDir.fill(0);
+    FUsoEixo.fill(0);
+    FZona = {};
+    FColocadas.clear();
 }
 
 void TConstrutor::MedirAlcances(const TMascara& forma) {
@@ -359,8 +374,12 @@ bool ConstruirPuzzle(const TParamsGrelha& params, const std::vector<TCandidata>&
     const std::int32_t numDir = NumDirecoes(params.Modo);
     const std::int32_t minimo = MinimoPalavras(params.NumPalavras);
     const TMascara forma = params.Forma.Lado() == 0 ? TMascara::Cheia(params.Lado) : params.Forma;
+    // Uma tentativa recomeça a grelha da anterior: a forma (e o alcance de cada casa) mede-se uma só vez.
+    TConstrutor construtor(forma, numDir, gerador);
     for (std::int32_t tentativa = 0; tentativa < MaxTentativasColocacao; ++tentativa) {
-        TConstrutor construtor(forma, numDir, gerador);
+        if (tentativa > 0) {
+            construtor.Recomecar();
+        }
         construtor.ColocarTodas(ordenadas, params.NumPalavras);
         const auto& colocadas = construtor.Colocadas();
         if (static_cast<std::int32_t>(colocadas.size()) < minimo ||

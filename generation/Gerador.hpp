@@ -34,6 +34,8 @@ public:
     // e que o enchimento não toca.
     TConstrutor(const TMascara& forma, std::int32_t numDir, TGeradorAleatorio& rng);
 
+    // Volta à grelha vazia da forma, sem palavras, para outra tentativa.
+    void Recomecar();
     // Coloca as candidatas pela ordem dada, até maximo; a que não tem lugar fica de fora.
     void ColocarTodas(const std::vector<TCandidata>& ordenadas, std::int32_t maximo);
     // Enche as casas livres com letras das palavras colocadas, na proporção em que aparecem nelas.
@@ -65,6 +67,7 @@ private:
     std::u16string FGrelha;
     std::vector<std::uint8_t> FEixos;
     std::vector<bool> FFixa;
+    std::u16string FGrelhaVazia;        // numa forma, a grelha sem letras com as casas de fora marcadas
     std::vector<std::uint8_t> FAlcance; // por direção e casa; vazio no quadrado, onde é sempre até à borda
     std::array<std::int32_t, 8> FUsoDir{};
     std::array<std::int32_t, 4> FUsoEixo{};

@@ -18,11 +18,6 @@ TMascara TMascara::Cheia(std::int32_t lado) {
     return {lado, std::vector<bool>(static_cast<std::size_t>(lado) * static_cast<std::size_t>(lado), true)};
 }
 
-bool TMascara::Contem(std::int32_t linha, std::int32_t coluna) const {
-    return linha >= 0 && linha < FLado && coluna >= 0 && coluna < FLado &&
-           FCasas[static_cast<std::size_t>(linha * FLado + coluna)];
-}
-
 std::int32_t TMascara::LinhaMaisComprida(std::int32_t numDirecoes) const {
     // As direções d e d + 4 percorrem as mesmas linhas: bastam as primeiras quatro.
     std::int32_t maior = 0;

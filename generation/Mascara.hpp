@@ -22,7 +22,10 @@ public:
     static TMascara Cheia(std::int32_t lado);
 
     std::int32_t Lado() const { return FLado; }
-    bool Contem(std::int32_t linha, std::int32_t coluna) const;
+    bool Contem(std::int32_t linha, std::int32_t coluna) const {
+        return linha >= 0 && linha < FLado && coluna >= 0 && coluna < FLado &&
+               FCasas[static_cast<std::size_t>(linha * FLado + coluna)];
+    }
     std::int32_t NumCasas() const { return FNumCasas; }
     bool EQuadrada() const { return FNumCasas == FLado * FLado; }
     // O maior número de casas seguidas da forma ao longo de uma das primeiras numDirecoes direções.
