@@ -104,3 +104,37 @@ TEST(Formas, PortugalComONorteEmCimaEOMarAOeste) {
 
 } // namespace
 } // namespace zelta
+
+namespace zelta {
+namespace {
+
+// As contas da máscara em formas pequenas escritas à mão.
+TEST(Mascara, LinhasPecasEAmostragem) {
+    struct Caso {
+        std::vector<std::string> Linhas;
+        std::int32_t Casas, Simples, Diagonais;
+        bool UmaPeca;
+    };
+    for (const Caso& c : {Caso{{"##.", "##.", "..."}, 4, 2, 2, true}, Caso{{"#..", ".#.", "..#"}, 3, 1, 3, false},
+                          Caso{{"###", "#.#", "###"}, 8, 3, 3, true}, Caso{{"#.#", "...", "#.#"}, 4, 1, 1, false}}) {
+        const TMascara m = MascaraDasLinhas(c.Linhas);
+        ASSERT_EQ(m.Lado(), 3);
+        EXPECT_EQ(LinhasDaMascara(m), c.Linhas);
+        EXPECT_EQ(m.NumCasas(), c.Casas);
+        EXPECT_EQ(m.LinhaMaisComprida(2), c.Simples);
+        EXPECT_EQ(m.LinhaMaisComprida(8), c.Diagonais);
+        EXPECT_EQ(m.NumaSoPeca(), c.UmaPeca);
+    }
+    // Linhas que não fazem um quadrado de «#» e «.» não dão máscara.
+    for (const std::vector<std::string>& mas : {std::vector<std::string>{"##", "#"}, {"#x", "##"}, {"###", "###"}}) {
+        EXPECT_EQ(MascaraDasLinhas(mas).Lado(), 0);
+    }
+    EXPECT_EQ(MascaraDasLinhas({}).Lado(), 0);
+    // Um desenho de 4 × 4 amostrado em 2 × 2: o centro de cada casa cai no segundo ponto de cada metade.
+    const TMascara desenho = MascaraDasLinhas({"....", ".#..", "....", "...#"});
+    EXPECT_EQ(LinhasDaMascara(AmostrarMascara(desenho, 2)), (std::vector<std::string>{"#.", ".#"}));
+    EXPECT_EQ(LinhasDaMascara(MascaraDaGrelha(u"AB C", 2)), (std::vector<std::string>{"##", ".#"}));
+}
+
+} // namespace
+} // namespace zelta

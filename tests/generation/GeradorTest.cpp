@@ -3,10 +3,12 @@
 #include "PalavrasDeTeste.hpp"
 #include "VerificacaoBruta.hpp"
 #include "core/Texto.hpp"
+#include "generation/Formas.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 
 namespace zelta {
 namespace {
@@ -35,6 +37,66 @@ std::vector<TCandidata> Candidatas(TGeradorAleatorio& g, int quantas, int lado, 
         }
     }
     return r;
+}
+
+// Em cada forma, lado e modo, com as palavras que as casas levam na proporção do quadrado de 20 × 20 (30 em 400):
+// cada palavra lê-se uma só vez e só ao longo de casas da forma, nada da lista negra, nenhuma letra fora da forma.
+// O verificador é o de força bruta dos testes, que lê a forma das suas próprias linhas de «#» e «.».
+TEST(Gerador, GrelhasEmFormaGuardamAsGarantias) {
+    int chamadas = 0;
+    int feitas = 0;
+    for (const TDadosForma& forma : FormasDeGrelha()) {
+        if (forma.Forma == TForma::fmQuadrado) {
+            continue;
+        }
+        for (const std::int32_t lado : {10, 12, 15, 20}) {
+            const TMascara mascara = MascaraDaForma(forma.Forma, lado);
+            const std::vector<std::string> linhas = LinhasDaMascara(mascara);
+            const std::int32_t numPalavras = std::max(4, mascara.NumCasas() * 30 / 400);
+            for (const auto modo : {TModoDirecoes::mdSimples, TModoDirecoes::mdDiagonais, TModoDirecoes::mdTodas}) {
+                const std::int32_t maisComprida = mascara.LinhaMaisComprida(NumDirecoes(modo));
+                for (std::uint32_t semente = 1; semente <= 10; ++semente) {
+                    TGeradorAleatorio g(semente * 104729U + static_cast<std::uint32_t>(lado));
+                    const auto candidatas =
+                        Candidatas(g, numPalavras + numPalavras / 2 + 2, maisComprida, semente % 2 == 0);
+                    TPuzzle puzzle;
+                    ++chamadas;
+                    if (!ConstruirPuzzle({lado, modo, numPalavras, mascara}, candidatas, teste::ListaNegraDeTeste(), g,
+                                         puzzle)) {
+                        continue;
+                    }
+                    ++feitas;
+                    EXPECT_EQ(
+                        teste::ViolacaoDaGrelhaEmForma(puzzle, linhas, NumDirecoes(modo), teste::ListaNegraDeTeste()),
+                        "")
+                        << ParaUtf8(forma.Nome) << " " << lado << " modo " << static_cast<int>(modo) << " semente "
+                        << semente;
+                }
+            }
+        }
+    }
+    std::cout << "Em forma: " << feitas << " grelhas feitas em " << chamadas << " chamadas\n";
+    EXPECT_GE(feitas, 1000);
+}
+
+// O verificador de força bruta dá pelas faltas de uma grelha em forma: uma letra fora dela, uma casa dela vazia,
+// uma palavra que atravessa uma casa de fora.
+TEST(Gerador, VerificacaoBrutaDaFormaDaPelasFaltas) {
+    const std::vector<std::string> forma{"###", "##.", "###"};
+    TPuzzle bom;
+    bom.Lado = 3;
+    bom.Grelha = u"SOLAU UVA";
+    bom.Palavras = {{u"SOL", u"SOL", 0, 0, 0}, {u"UVA", u"UVA", 2, 0, 0}};
+    ASSERT_EQ(teste::ViolacaoDaGrelhaEmForma(bom, forma, 2, {}), "");
+    TPuzzle letraFora = bom;
+    letraFora.Grelha[5] = u'A';
+    EXPECT_EQ(teste::ViolacaoDaGrelhaEmForma(letraFora, forma, 2, {}), "letra fora da forma");
+    TPuzzle casaVazia = bom;
+    casaVazia.Grelha[4] = u' ';
+    EXPECT_EQ(teste::ViolacaoDaGrelhaEmForma(casaVazia, forma, 2, {}), "casa da forma sem letra");
+    TPuzzle atravessa = bom;
+    atravessa.Palavras.push_back({u"L A", u"LUA", 0, 2, 1});
+    EXPECT_EQ(teste::ViolacaoDaGrelhaEmForma(atravessa, forma, 2, {}), "palavra fora da grelha");
 }
 
 TEST(Gerador, EixosDasDirecoes) {
