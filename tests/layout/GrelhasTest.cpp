@@ -144,6 +144,72 @@ TEST(Grelhas, MolduraFechaOsCantos) {
     }
 }
 
+// A área com sinal de um anel (positiva no sentido dos ponteiros, com Y para baixo).
+double Area(const std::vector<TPontoMm>& anel) {
+    double dobro = 0;
+    for (std::size_t i = 0; i < anel.size(); ++i) {
+        const TPontoMm& a = anel[i];
+        const TPontoMm& b = anel[(i + 1) % anel.size()];
+        dobro += a.X * b.Y - b.X * a.Y;
+    }
+    return dobro / 2;
+}
+
+// Os anéis do contorno: lados só horizontais ou verticais, cantos só onde vira, e a soma das áreas (a dos
+// buracos a descontar) igual às casas da forma. Num canto onde duas casas só se tocam, o anel contorna a mesma
+// casa: duas peças soltas dão dois anéis, um buraco que toca a borda por um canto fica no anel de fora.
+TEST(Grelhas, ContornoDaFormaEmAneis) {
+    struct Caso {
+        std::vector<std::string> Forma;
+        std::size_t Aneis;
+        std::vector<std::size_t> Cantos;
+    };
+    for (const Caso& c :
+         {Caso{{"##.", "#..", "..."}, 1, {6}}, Caso{{"###", "#.#", "###"}, 2, {4, 4}}, Caso{{"#.", ".#"}, 2, {4, 4}},
+          Caso{{"###", "#.#", "##."}, 1, {10}}, Caso{{"###", "###", "###"}, 1, {4}}}) {
+        const TMascara m = MascaraDasLinhas(c.Forma);
+        const auto aneis = AneisDoContorno(m);
+        ASSERT_EQ(aneis.size(), c.Aneis) << c.Forma[0];
+        std::vector<std::size_t> cantos;
+        double area = 0;
+        for (const auto& anel : aneis) {
+            cantos.push_back(anel.size());
+            area += Area(anel);
+            for (std::size_t i = 0; i < anel.size(); ++i) {
+                const TPontoMm& a = anel[i];
+                const TPontoMm& b = anel[(i + 1) % anel.size()];
+                const TPontoMm& d = anel[(i + 2) % anel.size()];
+                EXPECT_TRUE(a.X == b.X || a.Y == b.Y);
+                // Três cantos seguidos nunca estão na mesma reta.
+                EXPECT_FALSE((a.X == b.X && b.X == d.X) || (a.Y == b.Y && b.Y == d.Y));
+            }
+        }
+        std::sort(cantos.begin(), cantos.end());
+        EXPECT_EQ(cantos, c.Cantos) << c.Forma[0];
+        EXPECT_DOUBLE_EQ(area, m.NumCasas()) << c.Forma[0];
+    }
+}
+
+// Numa grelha em forma, as casas de fora não levam letra e a moldura é o contorno, num só traço por anel.
+TEST(Grelhas, GrelhaEmFormaDesenhaSoAsCasasDelaEOContorno) {
+    TCanvasGravador c;
+    const std::u16string grelha = u"SOLAU UVA";
+    DesenharGrelhaSolucao(c, 3, grelha, {{u"SOL", u"SOL", 0, 0, 0}}, 10, 20, 5);
+    EXPECT_EQ(c.Textos().size(), 8U);
+    EXPECT_TRUE(c.Do(TOperacao::opLinha).empty());
+    const auto poligonos = c.Do(TOperacao::opPoligono);
+    ASSERT_EQ(poligonos.size(), 2U); // a cápsula de SOL e o contorno
+    const auto& contorno = poligonos.back();
+    EXPECT_EQ(contorno.Pontos.size(), 8U);
+    EXPECT_EQ(contorno.EspessuraPt, 0.4);
+    EXPECT_EQ(contorno.Contorno, 0);
+    EXPECT_EQ(contorno.Preenchimento, -1);
+    for (const TPontoMm& p : contorno.Pontos) {
+        EXPECT_TRUE(p.X >= 10 && p.X <= 25 && p.Y >= 20 && p.Y <= 35);
+    }
+    EXPECT_DOUBLE_EQ(Area(contorno.Pontos), 8 * 25);
+}
+
 TEST(Grelhas, MarcarCelulasIgnoraOQueSaiDaGrelha) {
     // Uma palavra em diagonal que sai pela direita, e outra ao contrário.
     const std::vector<TPalavraColocada> palavras{{u"ABCD", u"ABCD", 1, 2, 2}, {u"XY", u"XY", 0, 1, 4}};
