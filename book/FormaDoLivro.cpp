@@ -83,13 +83,13 @@ std::int32_t MaxPalavrasDasCasas(std::int32_t lado, std::int32_t casas) {
 }
 
 std::int32_t MinPalavrasDaForma(const TConfigLivro& config) {
-    if (config.Forma.empty() || !NomeDeFormaValido(config.Forma)) {
+    if (config.Forma.empty() || FaltaNaEscolhaDaForma(config)) {
         return MinimoDePalavras;
     }
     return std::clamp(MaxPalavrasDasCasas(config.Lado, LimitesDaForma(config).Casas), 1, MinimoDePalavras);
 }
 
-std::optional<std::u16string> FaltaNaForma(const TConfigLivro& config) {
+std::optional<std::u16string> FaltaNaEscolhaDaForma(const TConfigLivro& config) {
     if (config.Forma.empty()) {
         return std::nullopt;
     }
@@ -97,9 +97,17 @@ std::optional<std::u16string> FaltaNaForma(const TConfigLivro& config) {
         return u"A forma «" + config.Forma.substr(0, 40) + u"» não é nenhuma das que o programa conhece.";
     }
     if (config.Forma == FormaPropria) {
-        if (auto falta = FaltaNaFormaPropria(config.FormaPropria, config.Lado)) {
-            return falta;
-        }
+        return FaltaNaFormaPropria(config.FormaPropria, config.Lado);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::u16string> FaltaNaForma(const TConfigLivro& config) {
+    if (config.Forma.empty()) {
+        return std::nullopt;
+    }
+    if (auto falta = FaltaNaEscolhaDaForma(config)) {
+        return falta;
     }
     const TLimitesDaForma limites = LimitesDaForma(config);
     // Na variada, a frase diz qual das formas aperta.

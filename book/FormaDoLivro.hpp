@@ -54,6 +54,9 @@ std::int32_t MinPalavrasDaForma(const TConfigLivro& config);
 
 // O que impede a forma do utilizador de servir numa grelha de lado × lado, numa frase; nada quando serve.
 std::optional<std::u16string> FaltaNaFormaPropria(const TMascara& forma, std::int32_t lado);
+// O que impede a forma escolhida de servir, antes de a medir: um nome que não é de nenhuma forma, ou a forma do
+// utilizador que não serve para o lado; nada quando serve.
+std::optional<std::u16string> FaltaNaEscolhaDaForma(const TConfigLivro& config);
 // O que impede a forma de um livro de servir às outras opções dele, numa frase: um nome que não é de nenhuma
 // forma, a forma do utilizador que não serve, palavras mais compridas do que a linha mais comprida da forma ou
 // mais palavras do que as casas levam. Nada quando serve.

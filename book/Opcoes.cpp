@@ -243,6 +243,10 @@ TAnalise AnalisarOpcoes(const TConfigLivro& config, std::span<const TTema* const
         return recusar(u"O máximo de letras não pode passar de " + Decimal(limite) +
                        u" (o lado da grelha ou a palavra mais comprida).");
     }
+    // A forma diz-se antes das palavras: é ela que dá o mínimo delas.
+    if (auto falta = FaltaNaEscolhaDaForma(config)) {
+        return recusar(std::move(*falta));
+    }
     const std::int32_t maxPalavras = MaxPalavrasDoLado(config.Lado);
     const std::int32_t minPalavras = MinPalavrasDaForma(config);
     if (config.NumPalavras < minPalavras || config.NumPalavras > maxPalavras) {

@@ -250,6 +250,9 @@ std::optional<std::u16string> FaltaNasOpcoes(const TConfigLivro& config) {
     if (config.MaxLetras < config.MinLetras || config.MaxLetras > config.Lado) {
         return fora(u"maxLetras", config.MaxLetras, config.MinLetras, config.Lado);
     }
+    if (auto falta = FaltaNaEscolhaDaForma(config)) {
+        return falta;
+    }
     const std::int32_t maxPalavras = MaxPalavrasDoLado(config.Lado);
     const std::int32_t minPalavras = MinPalavrasDaForma(config);
     if (config.NumPalavras < minPalavras || config.NumPalavras > maxPalavras) {

@@ -3,6 +3,7 @@
 #include "storage/LivroJson.hpp"
 #include "core/Erro.hpp"
 
+#include "book/FormaDoLivro.hpp"
 #include "book/Livro.hpp"
 #include "book/Opcoes.hpp"
 #include "core/Texto.hpp"
@@ -609,6 +610,124 @@ TEST(LivroJson, CadaFaltaTemASuaFrase) {
     ASSERT_EQ(FraseDe(BaseA().Json.dump()), u"(aceite)");
     ASSERT_EQ(FraseDe(BaseB().Json.dump()), u"(aceite)");
     ConferirEstragos(casos);
+}
+
+// Um livro de formas variadas de 12 × 12 e um da forma do utilizador.
+const TBase& BaseFormas() {
+    static const TBase b = [] {
+        TConfigLivro c = Config(12, TModoDirecoes::mdTodas, false, EntradaMix, 3, 9);
+        c.Forma = FormaVariada;
+        c.NumPalavras = 6; // o que a estrela, a forma de menos casas a 12 × 12, leva
+        c.MaxLetras = 8;
+        TDadosLivro l = Livro(c);
+        return TBase{l, TJson::parse(Json(l))};
+    }();
+    return b;
+}
+
+const TBase& BasePropria() {
+    static const TBase b = [] {
+        TConfigLivro c = Config(10, TModoDirecoes::mdDiagonais, true, EntradaMix, 3, 10);
+        c.Forma = FormaPropria;
+        c.FormaPropria = MascaraDasLinhas({"..######..", ".########.", "##########", "##########", "##########",
+                                           "##########", "##########", "##########", ".########.", "..######.."});
+        c.MaxLetras = 8;
+        c.NumPalavras = MaxPalavrasDasCasas(10, c.FormaPropria.NumCasas());
+        TDadosLivro l = Livro(c);
+        return TBase{l, TJson::parse(Json(l))};
+    }();
+    return b;
+}
+
+// As formas voltam iguais; a máscara de cada puzzle confere com as letras da grelha, e cada falta tem a sua frase.
+TEST(LivroJson, FormasGuardadasEConferidas) {
+    for (const TBase* base : {&BaseFormas(), &BasePropria()}) {
+        EXPECT_EQ(LerLivroJson(base->Json.dump(), ListaNegra()).Livro, base->Livro);
+        const TJson& p = base->Json["puzzles"][0];
+        ASSERT_TRUE(p.contains("forma") && p.contains("mascara"));
+        for (std::size_t l = 0; l < p["grelha"].size(); ++l) {
+            const std::u16string linha = DeUtf8(p["grelha"][l].get<std::string>());
+            const std::string mascara = p["mascara"][l].get<std::string>();
+            for (std::size_t c = 0; c < linha.size(); ++c) {
+                EXPECT_EQ(linha[c] == u' ', mascara[c] == '.');
+            }
+        }
+    }
+    EXPECT_EQ(BasePropria().Json["opcoes"]["forma"], "propria");
+    EXPECT_EQ(BasePropria().Json["opcoes"]["mascara"][0], "..######..");
+    EXPECT_FALSE(BaseA().Json["opcoes"].contains("forma"));
+    EXPECT_FALSE(BaseA().Json["puzzles"][0].contains("mascara"));
+
+    // A primeira casa fora da forma e a primeira da forma, no primeiro puzzle.
+    const auto primeira = [](const TJson& j, char qual) {
+        for (std::size_t l = 0;; ++l) {
+            if (const auto c = j["puzzles"][0]["mascara"][l].get<std::string>().find(qual); c != std::string::npos) {
+                return std::pair{l, c};
+            }
+        }
+    };
+    const auto trocar = [](TJson& j, std::size_t l, std::size_t c, char16_t letra) {
+        std::u16string linha = DeUtf8(j["puzzles"][0]["grelha"][l].get<std::string>());
+        linha[c] = letra;
+        j["puzzles"][0]["grelha"][l] = ParaUtf8(linha);
+    };
+    const auto casa = [](std::pair<std::size_t, std::size_t> lc) {
+        return u"a casa da linha " + Decimal(static_cast<long long>(lc.first + 1)) + u", coluna " +
+               Decimal(static_cast<long long>(lc.second + 1));
+    };
+    ConferirEstragos({
+        {"letra fora da forma", BaseFormas,
+         [&](TJson& j) {
+             const auto fora = primeira(j, '.');
+             trocar(j, fora.first, fora.second, u'A');
+             return u"No puzzle 1, " + casa(fora) + u" fica fora da forma e tem uma letra.";
+         }},
+        {"casa da forma sem letra", BaseFormas,
+         [&](TJson& j) {
+             const auto dentro = primeira(j, '#');
+             trocar(j, dentro.first, dentro.second, u' ');
+             return u"No puzzle 1, " + casa(dentro) + u" é da forma e não tem letra.";
+         }},
+        {"sem máscara", BaseFormas,
+         [](TJson& j) {
+             j["puzzles"][0].erase("mascara");
+             return u"No puzzle 1, falta o campo «mascara».";
+         }},
+        {"linha da máscara curta", BaseFormas,
+         [](TJson& j) {
+             j["puzzles"][0]["mascara"][1] = "###";
+             return u"No puzzle 1, a linha 2 da máscara devia ter 12 casas, cada uma «#» (casa da forma) ou «.» "
+                    u"(fora da forma).";
+         }},
+        {"forma vazia", BaseFormas,
+         [](TJson& j) {
+             j["puzzles"][0]["forma"] = "";
+             return u"No puzzle 1, o campo «forma» está vazio; um puzzle quadrado não o tem.";
+         }},
+        {"forma desconhecida", BaseFormas,
+         [](TJson& j) {
+             j["opcoes"]["forma"] = "triangulo";
+             return u"A forma «triangulo» não é nenhuma das que o programa conhece.";
+         }},
+        {"forma do puzzle que não é a do livro", BaseFormas,
+         [](TJson& j) {
+             const std::u16string forma = Texto(j["puzzles"][0]["forma"]);
+             j["opcoes"]["forma"] = "estrela";
+             return forma == u"estrela"
+                        ? std::u16string(u"(aceite)")
+                        : u"No puzzle 1, a grelha tem a forma «" + forma + u"» e o livro tem a forma «estrela».";
+         }},
+        {"forma do ficheiro sem máscara", BasePropria,
+         [](TJson& j) {
+             j["opcoes"].erase("mascara");
+             return u"Falta o campo «opcoes.mascara».";
+         }},
+        {"puzzle com outra forma que a do ficheiro", BasePropria,
+         [](TJson& j) {
+             j["opcoes"]["mascara"][0] = "...#####..";
+             return u"No puzzle 1, as casas da grelha não são as da forma do ficheiro que o livro guarda.";
+         }},
+    });
 }
 
 TEST(LivroJson, OQueNaoEJsonDizALinhaEAColuna) {
