@@ -146,8 +146,8 @@ std::string ViolacaoDaGrelha(const TPuzzle& puzzle, int numDirecoes, const std::
 }
 
 std::string ViolacaoDaGrelhaEmForma(const TPuzzle& puzzle, const std::vector<std::string>& forma, int numDirecoes,
-                                    const std::vector<std::u16string>& listaNegra) {
-    return Violacao(puzzle, forma, numDirecoes, listaNegra, true);
+                                    const std::vector<std::u16string>& listaNegra, bool enchimentoDasPalavras) {
+    return Violacao(puzzle, forma, numDirecoes, listaNegra, enchimentoDasPalavras);
 }
 
 } // namespace zelta::teste

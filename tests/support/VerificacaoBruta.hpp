@@ -15,8 +15,8 @@ namespace zelta::teste {
 std::string ViolacaoDaGrelha(const TPuzzle& puzzle, int numDirecoes, const std::vector<std::u16string>& listaNegra,
                              bool enchimentoDasPalavras = true);
 // O mesmo numa grelha em forma, dada em linhas de «#» (casa) e «.» (sem casa): nenhuma letra fora da forma, todas
-// as casas dela cheias, e só se lê ao longo de casas da forma.
+// as casas dela cheias, e só se lê ao longo de casas da forma. Sem linhas, a grelha quadrada.
 std::string ViolacaoDaGrelhaEmForma(const TPuzzle& puzzle, const std::vector<std::string>& forma, int numDirecoes,
-                                    const std::vector<std::u16string>& listaNegra);
+                                    const std::vector<std::u16string>& listaNegra, bool enchimentoDasPalavras = true);
 
 } // namespace zelta::teste
