@@ -92,19 +92,23 @@ void TCompositorLivro::DesenharCapa(ICanvasPagina& canvas, const TGeometriaPagin
 namespace {
 
 // A marca do programa e, por baixo, o título, como sempre.
-void MarcaDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro, int tinta) {
+double MarcaDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro, int tinta,
+                   bool comPainel) {
     const double chao = MinimosNormais.Titulos;
     TituloAjustado(canvas, g, YDoA4(g, 42), u"ORVALEN", g.Pt(24, chao), g.Pt(24, chao), 1, true, tinta);
     TituloAjustado(canvas, g, YDoA4(g, 92), u"ZELTA", g.Pt(80, chao), g.Pt(24, chao), 4, true, tinta);
+    const double fundoDaMarca = YDoA4(g, 92) + canvas.AlturaTexto(g.Pt(80, chao));
     const auto titulo = Aparar(livro.Config.Titulo);
-    if (!titulo.empty()) {
-        DesenharTituloDaCapa(canvas, g, YDoA4(g, 150), titulo, tinta);
+    if (titulo.empty()) {
+        return fundoDaMarca;
     }
+    // Com o painel, o título sobe para logo abaixo da marca e deixa-lhe o meio da página.
+    return DesenharTituloDaCapa(canvas, g, comPainel ? fundoDaMarca + g.Mm(4) : YDoA4(g, 150), titulo, tinta);
 }
 
 // O livro de um autor: o título em grande (ou "Sopa de Letras"), "Sopa de Letras" por baixo quando o título não o
-// diz, e o autor.
-void AutorDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro, int tinta) {
+// diz, e o autor; devolve o fundo da linha do autor.
+double AutorDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro, int tinta) {
     const double chao = MinimosNormais.Titulos;
     const auto titulo = Aparar(livro.Config.Titulo);
     double y = DesenharTituloDaCapa(canvas, g, YDoA4(g, 48), NomeDoLivro(livro), tinta, 48);
@@ -120,16 +124,18 @@ void AutorDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosL
         const double se = g.Pt(12, chao);
         TituloAjustado(canvas, g, YDoA4(g, 262), livro.Autoria.Editora, se, se, 1, false, tinta);
     }
+    return y + g.Mm(8) + canvas.AlturaTexto(sa);
 }
 
 // O painel da frente de uma capa de cor: o primeiro puzzle num quadro branco, com três palavras contornadas,
-// para a capa mostrar o que o livro é.
-void PainelDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TPuzzle& puzzle) {
-    if (puzzle.Lado <= 0) {
+// para a capa mostrar o que o livro é. Começa abaixo do que está por cima (ocupado) e acaba antes das linhas do
+// fundo; sem lugar para uma grelha que se leia, não se desenha.
+void PainelDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TPuzzle& puzzle, double ocupado) {
+    const double topo = std::max(YDoA4(g, 112), ocupado + g.Mm(8));
+    const double lado = std::min(g.LarguraMancha * 0.55, YDoA4(g, 192) - topo);
+    if (puzzle.Lado <= 0 || lado < g.Mm(25)) {
         return;
     }
-    const double topo = YDoA4(g, 112);
-    const double lado = std::min(g.LarguraMancha * 0.55, YDoA4(g, 192) - topo);
     const double folga = g.Mm(3);
     const double x0 = g.Centro() - lado / 2;
     canvas.Rectangulo(x0 - folga, topo - folga, lado + 2 * folga, lado + 2 * folga, 0, -1, 255);
@@ -195,13 +201,11 @@ void DesenharPaginaDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, cons
     const auto& cfg = livro.Config;
     const auto n = static_cast<std::int32_t>(livro.Puzzles.size());
     const double chao = MinimosNormais.Titulos;
-    if (livro.Autoria.DoAutor()) {
-        AutorDaCapa(canvas, g, livro, estilo.Tinta);
-    } else {
-        MarcaDaCapa(canvas, g, livro, estilo.Tinta);
-    }
+    const double ocupado = livro.Autoria.DoAutor()
+                               ? AutorDaCapa(canvas, g, livro, estilo.Tinta)
+                               : MarcaDaCapa(canvas, g, livro, estilo.Tinta, estilo.Painel != nullptr);
     if (estilo.Painel != nullptr) {
-        PainelDaCapa(canvas, g, *estilo.Painel);
+        PainelDaCapa(canvas, g, *estilo.Painel, ocupado);
     }
     const double s = g.Pt(16, chao);
     TituloAjustado(canvas, g, YDoA4(g, 202), n == 1 ? std::u16string(u"1 puzzle") : Decimal(n) + u" puzzles", s, s, 1,

@@ -163,6 +163,38 @@ TEST(Capa, NenhumTextoChegaPertoDoCorteNemDasDobras) {
     }
 }
 
+// Numa capa de cor, o painel com o primeiro puzzle fica abaixo da marca, do título e do autor: nenhum texto da
+// frente o corta, só as letras da grelha estão dentro dele.
+TEST(Capa, OPainelDeCorNaoTapaNenhumTexto) {
+    auto medidor = teste::MedidorReal();
+    for (const TFormatoPagina f : TodosOsFormatos) {
+        for (const std::u16string& titulo :
+             {std::u16string(), std::u16string(u"Animais do Mundo"), std::u16string(40, u'W')}) {
+            for (const bool doAutor : {false, true}) {
+                SCOPED_TRACE(ParaUtf8(Folha(f).Opcao) + " «" + ParaUtf8(titulo) + (doAutor ? "» de autor" : "»"));
+                auto livro = LivroDeTeste(f, titulo, 12, 15);
+                livro.Autoria.Cor = TCorCapa::ccAzul;
+                livro.Autoria.Autor = doAutor ? u"Ana Lopes" : u"";
+                const TGeometriaCapa c = GeometriaDaCapa(f, 130, ppBranco);
+                teste::TCanvasGravador canvas(medidor);
+                DesenharCapaImpressao(canvas, c, livro);
+                const auto quadros = canvas.Do(teste::TOperacao::opRectangulo);
+                const auto painel = std::find_if(quadros.begin(), quadros.end(), [&](const TChamada& r) {
+                    return r.Preenchimento == 255 && r.X >= c.Frente.X;
+                });
+                ASSERT_NE(painel, quadros.end());
+                const TCaixa p{painel->X, painel->Y, painel->X + painel->X2, painel->Y + painel->Y2};
+                for (const auto& t : canvas.Textos()) {
+                    const TCaixa k = CaixaDoTexto(t, *medidor);
+                    const bool toca = k.X1 < p.X2 && k.X2 > p.X1 && k.Y1 < p.Y2 && k.Y2 > p.Y1;
+                    const bool dentro = k.X1 >= p.X1 && k.X2 <= p.X2 && k.Y1 >= p.Y1 && k.Y2 <= p.Y2;
+                    EXPECT_TRUE(!toca || dentro) << ParaUtf8(t.Texto);
+                }
+            }
+        }
+    }
+}
+
 // O texto de uma parte da capa, linhas juntas por espaços.
 std::u16string TextoEntre(const teste::TCanvasGravador& canvas, double x1, double x2) {
     std::u16string r;
