@@ -33,6 +33,9 @@ void TPainelOpcoes::DefinirDicas() {
     dica(EditTituloLivro, "O título na capa do livro, até 40 caracteres (pode ficar vazio).");
     dica(ComboBoxLivro, "De onde vêm as palavras: um grupo de temas (um tema por puzzle),\n"
                         "todos os temas misturados, ou o dicionário de palavras comuns.");
+    dica(ComboBoxForma, "A forma das grelhas: o quadrado de sempre, uma das formas (coração, estrela, Portugal…),\n"
+                        "uma diferente em cada puzzle, ou a sua, de um ficheiro de texto («#» casa, «.» sem casa)\n"
+                        "ou de uma imagem PNG a preto e branco. As palavras e as letras seguem as casas da forma.");
     dica(CheckBoxAcentos, "Com acentos, a grelha leva as letras acentuadas (Á, Ç, Õ…);\n"
                           "sem eles, as palavras escondem-se sem acentos.");
     dica(CheckBoxAbrirPDF, "Abre o PDF no visualizador predefinido depois de gravado.");
