@@ -33,6 +33,10 @@ void TPainelOpcoes::DefinirDicas() {
     dica(EditTituloLivro, "O título na capa do livro, até 40 caracteres (pode ficar vazio).");
     dica(ComboBoxLivro, "De onde vêm as palavras: um grupo de temas (um tema por puzzle),\n"
                         "todos os temas misturados, ou o dicionário de palavras comuns.");
+    dica(ComboBoxForma, "A forma das grelhas: o quadrado, uma das formas do programa, uma diferente em cada puzzle\n"
+                        "ou a sua, de um ficheiro: um texto de «#» (casa) e «.» (sem casa), uma linha por linha\n"
+                        "da grelha, ou um PNG a preto e branco. Numa forma, as palavras por puzzle e o seu\n"
+                        "comprimento seguem as casas e as linhas dela.");
     dica(CheckBoxAcentos, "Com acentos, a grelha leva as letras acentuadas (Á, Ç, Õ…);\n"
                           "sem eles, as palavras escondem-se sem acentos.");
     dica(CheckBoxAbrirPDF, "Abre o PDF no visualizador predefinido depois de gravado.");
