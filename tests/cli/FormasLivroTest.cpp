@@ -117,9 +117,10 @@ template <class F> std::string FormaEmTexto(int lado, F casa, const char* fim = 
 
 bool NoDisco(int l, int c) { return (l - 7) * (l - 7) + (c - 7) * (c - 7) <= 45; }
 
-// Cada puzzle guarda a forma e a máscara dela; no quadrado o JSON é o de sempre, sem nenhuma das duas.
+// Cada puzzle guarda a forma e a máscara dela; no quadrado o JSON é o de sempre, sem nenhuma das duas. O nome,
+// como os das outras listas, lê-se sem olhar a maiúsculas.
 TEST_F(FormasLivro, FormaDoProgramaNoJsonComAsLetrasSoDentroDela) {
-    const TExecucao e = CorrerPequeno({"--forma", " estrela ", "--json", "estrela.json", "--saida", "estrela.pdf"});
+    const TExecucao e = CorrerPequeno({"--forma", " Estrela ", "--json", "estrela.json", "--saida", "estrela.pdf"});
     ASSERT_EQ(e.Estado, 0) << e.Erros;
     const json j = Json("estrela.json");
     EXPECT_EQ(j["opcoes"]["forma"], "estrela");
@@ -130,7 +131,7 @@ TEST_F(FormasLivro, FormaDoProgramaNoJsonComAsLetrasSoDentroDela) {
         EXPECT_EQ(MascaraConferida(p), Linhas(MascaraDaForma(TForma::fmEstrela, 15)));
     }
 
-    ASSERT_EQ(CorrerPequeno({"--forma", "quadrado", "--json", "q.json", "--saida", "q.pdf"}).Estado, 0);
+    ASSERT_EQ(CorrerPequeno({"--forma", "QUADRADO", "--json", "q.json", "--saida", "q.pdf"}).Estado, 0);
     ASSERT_EQ(CorrerPequeno({"--json", "sem.json", "--saida", "sem.pdf"}).Estado, 0);
     EXPECT_EQ(teste::LerBytes(Trabalho / "q.json"), teste::LerBytes(Trabalho / "sem.json"));
     const json sem = Json("sem.json");
