@@ -103,6 +103,21 @@ std::string NomesDasFormas() {
     return nomes.substr(0, nomes.size() - 2) + " ou " + ParaUtf8(FormaVariada);
 }
 
+// O nome de --forma como o livro o guarda (vazio no quadrado); como as outras listas de nomes, sem olhar a
+// maiúsculas. «propria» não se pede pelo nome: vem de --forma-ficheiro.
+std::u16string LerForma(const std::string& dado) {
+    const std::u16string escrito = DeUtf8(SemEspacos(dado));
+    for (const TDadosForma& f : FormasDeGrelha()) {
+        if (IguaisSemCaixaAscii(escrito, f.Nome)) {
+            return f.Forma == TForma::fmQuadrado ? std::u16string() : std::u16string(f.Nome);
+        }
+    }
+    if (IguaisSemCaixaAscii(escrito, FormaVariada)) {
+        return std::u16string(FormaVariada);
+    }
+    throw EArgumentos("A forma é " + NomesDasFormas() + ", não «" + dado + "».", EstadoLinhaDeComando);
+}
+
 // As opções do livro: qualquer delas faz um livro, e nenhuma se junta a --listar nem a --importar.
 constexpr const char* OpcoesDoLivro[] = {
     "--tamanho",    "--direcoes",     "--min-letras", "--max-letras", "--palavras", "--puzzles", "--livro",
@@ -282,12 +297,7 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
         r.NumPuzzles = LerNumero(b.Puzzles, "Indique o número de puzzles");
     }
     if (dada("--forma")) {
-        const std::u16string nome = DeUtf8(SemEspacos(b.Forma));
-        const bool quadrado = nome == DadosDaForma(TForma::fmQuadrado).Nome;
-        if (!quadrado && (!NomeDeFormaValido(nome) || nome == FormaPropria)) {
-            throw EArgumentos("A forma é " + NomesDasFormas() + ", não «" + b.Forma + "».", EstadoLinhaDeComando);
-        }
-        r.Forma = quadrado ? std::u16string() : nome;
+        r.Forma = LerForma(b.Forma);
     }
     if (dada("--forma-ficheiro")) {
         if (dada("--forma")) {

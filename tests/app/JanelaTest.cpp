@@ -92,7 +92,7 @@ TEST(Janela, EtiquetasDosCamposComUmSoTamanhoDeLetraEInteiras) {
     QApplication::processEvents();
     const int px = t.Controlo<QLabel>("LabelMinLetras")->font().pixelSize();
     for (const char* nome : {"LabelMinLetras", "LabelMaxLetras", "LabelNumPalavras", "LabelNumPuzzles",
-                             "LabelTituloLivro", "LabelLivro", "LabelFormato"}) {
+                             "LabelTituloLivro", "LabelLivro", "LabelForma", "LabelFormato"}) {
         auto* etiqueta = t.Controlo<QLabel>(nome);
         EXPECT_EQ(etiqueta->font().pixelSize(), px) << nome;
         EXPECT_GE(etiqueta->width(), etiqueta->sizeHint().width()) << nome;
@@ -196,7 +196,7 @@ TEST(Janela, TextoEscritoFicaEGerarDesligaComAFraseCerta) {
 // que desliza a janela.
 TEST(Janela, RodaSemFocoNaoMudaListasNemCampos) {
     TJanelaDeTeste t;
-    for (const char* nome : {"ComboBoxLivro", "ComboBoxFormato", "ComboBoxFonte", "EditNumPuzzles"}) {
+    for (const char* nome : {"ComboBoxLivro", "ComboBoxForma", "ComboBoxFormato", "ComboBoxFonte", "EditNumPuzzles"}) {
         auto* controlo = t.Controlo<QWidget>(nome);
         const QString antes = t.Resumo();
         const QPointF centro = QRectF(controlo->rect()).center();
