@@ -262,14 +262,18 @@ void TPainelOpcoes::LigarEventos() {
     connect(ComboBoxFormato, &QComboBox::currentIndexChanged, this, mudou);
     connect(ComboBoxFonte, &QComboBox::currentIndexChanged, this, mudou);
     connect(ComboBoxLivro, &QComboBox::currentIndexChanged, this, mudou);
+    // «Do ficheiro…» pede um ficheiro sempre que o utilizador o escolhe, também quando já é o escolhido (para
+    // trocar de ficheiro); as outras formas mudam as opções logo que mudam.
     connect(ComboBoxForma, &QComboBox::currentIndexChanged, this, [this, mudou](int indice) {
-        // «Do ficheiro…» pede sempre um ficheiro: a forma lida antes fica só até se escolher outro.
+        if (indice != ComboBoxForma->count() - 1) {
+            FFormaAnterior = indice;
+            mudou();
+        }
+    });
+    connect(ComboBoxForma, &QComboBox::activated, this, [this](int indice) {
         if (indice == ComboBoxForma->count() - 1 && AoPedirFormaDoFicheiro) {
             AoPedirFormaDoFicheiro();
-            return;
         }
-        FFormaAnterior = indice;
-        mudou();
     });
     // A autoria muda a capa, o rodapé e os direitos, e pode ser recusada: a análise volta a correr.
     for (QLineEdit* e : {EditAutor, EditEditora, EditIsbn}) {

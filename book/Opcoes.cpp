@@ -77,7 +77,7 @@ TIntervalos IntervalosDasOpcoes(std::int32_t lado, std::span<const TTema* const>
 
 TIntervalos IntervalosDoLivro(const TConfigLivro& config, std::span<const TTema* const> temas) {
     TIntervalos r = IntervalosDasOpcoes(config.Lado, TemasDaEscolha(temas, config.Grupo, config.Mix), config.Mix);
-    if (config.Forma.empty() || !NomeDeFormaValido(config.Forma)) {
+    if (config.Forma.empty() || FaltaNaEscolhaDaForma(config)) {
         return r;
     }
     // Uma forma encurta as linhas e tira casas; uma forma do ficheiro que não serve não mexe nos limites (a

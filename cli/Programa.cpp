@@ -84,9 +84,16 @@ TConfigLivro ConfigDoLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmb
     c.Modo = a.Modo.value_or(c.Modo);
     c.Forma = a.Forma.value_or(c.Forma);
     if (a.FormaFicheiro) {
+        // Como o livro a reimprimir: um ficheiro que não se lê é um erro, uma forma que não serve é uma recusa.
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = LerFicheiroDeForma(*a.FormaFicheiro);
+        } catch (const EZelta& e) {
+            throw TFim{SaidaErro, u"Erro: " + e.Mensagem()};
+        }
         try {
             c.Forma = FormaPropria;
-            c.FormaPropria = FormaParaOLado(LerDesenhoDeForma(*a.FormaFicheiro), c.Lado);
+            c.FormaPropria = FormaParaOLado(LerDesenhoDeForma(bytes), c.Lado);
         } catch (const EZelta& e) {
             throw TFim{SaidaRecusado, e.Mensagem()};
         }

@@ -91,8 +91,12 @@ TDesenhoDeForma LerDesenhoDeForma(std::span<const std::uint8_t> bytes) {
     return {LerTexto(bytes), false};
 }
 
+std::vector<std::uint8_t> LerFicheiroDeForma(const std::filesystem::path& caminho) {
+    return LerFicheiro(caminho, {MaxBytesDaForma, u"é demasiado grande para ser uma forma"});
+}
+
 TDesenhoDeForma LerDesenhoDeForma(const std::filesystem::path& caminho) {
-    return LerDesenhoDeForma(LerFicheiro(caminho, {MaxBytesDaForma, u"é demasiado grande para ser uma forma"}));
+    return LerDesenhoDeForma(LerFicheiroDeForma(caminho));
 }
 
 TMascara FormaParaOLado(const TDesenhoDeForma& desenho, std::int32_t lado) {

@@ -26,11 +26,14 @@ void EscolherForma(TJanelaDeTeste& t, const QString& rotulo) {
     const int i = ListaDeFormas(t)->findText(rotulo);
     ASSERT_GE(i, 0) << rotulo.toStdString();
     ListaDeFormas(t)->setCurrentIndex(i);
+    emit ListaDeFormas(t)->activated(i);
 }
 
 void PedirDoFicheiro(TJanelaDeTeste& t, std::optional<std::filesystem::path> ficheiro) {
     t.Dialogos.FicheiroAAbrir = std::move(ficheiro);
-    ListaDeFormas(t)->setCurrentIndex(ListaDeFormas(t)->count() - 1);
+    const int ultima = ListaDeFormas(t)->count() - 1;
+    ListaDeFormas(t)->setCurrentIndex(ultima);
+    emit ListaDeFormas(t)->activated(ultima);
 }
 
 // Um losango de texto de 15 × 15: as casas a distância de Manhattan de até 7 do centro.
@@ -124,6 +127,13 @@ TEST(FormaNaJanela, FormaDoFicheiroOuAFormaQueEstava) {
     EXPECT_FALSE(t.Botao("BitBtnGerar")->isEnabled());
     t.EscolherRadio("RadioGroupTamanho", 0);
     EXPECT_TRUE(t.Botao("BitBtnGerar")->isEnabled()) << t.Estado().toStdString();
+
+    // Escolher outra vez a forma do ficheiro pede outro ficheiro.
+    t.EscolherRadio("RadioGroupTamanho", 2);
+    PedirDoFicheiro(t, pasta / "losango.txt");
+    EXPECT_EQ(t.Dialogos.PedidosAbrir.size(), 5U);
+    EXPECT_EQ(ListaDeFormas(t)->currentText(), QStringLiteral("Do ficheiro: losango.txt"));
+    EXPECT_EQ(t.Janela().LerOpcoes().Config.FormaPropria, MascaraDasLinhas(Losango()));
 }
 
 // Uma imagem amostra-se no lado escolhido: a mesma imagem serve a todos os lados.

@@ -293,7 +293,8 @@ TEST_F(FormasLivro, FicheirosDeFormaQueNaoServemDizemPorque) {
         {"estranha.txt", estranha, 2, "A linha 3 da forma tem «x»; uma forma só leva «#» (casa) e «.» (sem casa)."},
         {"torta.txt", torta, 2, "A forma tem de ser um quadrado: tem 15 linhas, e a linha 4 tem 14 casas."},
         {"larga.png", DiscoEmPng(300, 280), 2, "A imagem da forma tem de ser quadrada."},
-        {"falta.txt", {}, 2, "Não foi possível ler o ficheiro «falta.txt»"},
+        // Um ficheiro que não se lê é um erro, como um livro a reimprimir que não se lê.
+        {"falta.txt", {}, 1, "Erro: Não foi possível ler o ficheiro «falta.txt»"},
     };
     for (const auto& c : casos) {
         if (!c.Conteudo.empty()) {
