@@ -96,14 +96,14 @@ TPainelOpcoes::TPainelOpcoes(QWidget* pai) : QWidget(pai) {
     LigarEventos();
 }
 
-// O grupo "Livro" como sempre foi: os tamanhos e as direções, os quatro números, o título e o livro, e as duas
-// caixas.
+// O grupo "Livro": os tamanhos e as direções, os quatro números, o título e o livro, os acentos e a forma das
+// grelhas.
 void TPainelOpcoes::CriarGrupoLivro() {
     GroupBoxLivro = Criar<QGroupBox>(this, "GroupBoxLivro");
     GroupBoxLivro->setTitle(QStringLiteral("Livro"));
     GroupBoxLivro->setFont(FonteDaJanela(17));
     auto* grelha = new QGridLayout(GroupBoxLivro);
-    grelha->setContentsMargins(10, 14, 10, 10);
+    grelha->setContentsMargins(10, 10, 10, 6);
     grelha->setHorizontalSpacing(8);
     grelha->setVerticalSpacing(4);
 
@@ -133,24 +133,27 @@ void TPainelOpcoes::CriarGrupoLivro() {
     ComboBoxLivro = Lista(GroupBoxLivro, "ComboBoxLivro");
     grelha->addWidget(ComboBoxLivro, 5, 2, 1, 2);
 
-    grelha->addWidget(Etiqueta(GroupBoxLivro, "LabelForma", "Forma"), 7, 0, 1, 1);
+    CheckBoxAcentos = Caixa(GroupBoxLivro, "CheckBoxAcentos", "Incluir acentos", false);
+    grelha->addWidget(CheckBoxAcentos, 6, 0, 1, 2, Qt::AlignLeft);
+    auto* linhaForma = new QHBoxLayout;
+    linhaForma->setSpacing(8);
+    linhaForma->addWidget(Etiqueta(GroupBoxLivro, "LabelForma", "Forma"));
     ComboBoxForma = Lista(GroupBoxLivro, "ComboBoxForma");
     for (const TDadosForma& f : FormasDeGrelha()) {
         ComboBoxForma->addItem(QTexto(std::u16string(f.Rotulo)));
     }
     ComboBoxForma->addItem(QStringLiteral("Variada (uma em cada puzzle)"));
     ComboBoxForma->addItem(QStringLiteral("Do ficheiro…"));
-    grelha->addWidget(ComboBoxForma, 7, 1, 1, 3);
-
-    CheckBoxAcentos = Caixa(GroupBoxLivro, "CheckBoxAcentos", "Incluir acentos", false);
-    CheckBoxAbrirPDF = Caixa(GroupBoxLivro, "CheckBoxAbrirPDF", "Abrir PDF", true);
-    grelha->addWidget(CheckBoxAcentos, 6, 0, 1, 2, Qt::AlignLeft);
-    grelha->addWidget(CheckBoxAbrirPDF, 6, 2, 1, 2, Qt::AlignLeft);
+    // A lista não alarga o painel até ao rótulo mais comprido: o nome de um ficheiro pode sê-lo.
+    ComboBoxForma->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxForma->setMinimumContentsLength(12);
+    linhaForma->addWidget(ComboBoxForma, 1);
+    grelha->addLayout(linhaForma, 6, 2, 1, 2);
     grelha->setColumnStretch(3, 1);
 }
 
-// As secções das outras opções, uma por tipo; a da impressão tem o formato, as opções do livro impresso e o que
-// se grava ao lado do PDF.
+// As secções das outras opções, uma por tipo; a da impressão tem o formato, as opções do livro impresso, o que
+// se grava ao lado do PDF e se ele se abre depois.
 void TPainelOpcoes::CriarImpressao() {
     Seccoes = Criar<QTabWidget>(this, "SeccoesOpcoes");
     Seccoes->setFont(FonteDaJanela(15));
@@ -172,10 +175,12 @@ void TPainelOpcoes::CriarImpressao() {
     CheckBoxLetraGrande = Caixa(impressao, "CheckBoxLetraGrande", "Letra grande", false);
     CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
     CheckBoxJson = Caixa(impressao, "CheckBoxJson", "Gravar também o JSON", false);
+    CheckBoxAbrirPDF = Caixa(impressao, "CheckBoxAbrirPDF", "Abrir PDF", true);
     grelha->addWidget(CheckBoxEncadernar, 0, 1, Qt::AlignLeft);
     grelha->addWidget(CheckBoxLetraGrande, 1, 0, Qt::AlignLeft);
     grelha->addWidget(CheckBoxCapa, 1, 1, Qt::AlignLeft);
-    grelha->addWidget(CheckBoxJson, 2, 0, 1, 2, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxJson, 2, 0, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxAbrirPDF, 2, 1, Qt::AlignLeft);
     auto* linhaFonte = new QHBoxLayout;
     linhaFonte->setSpacing(8);
     linhaFonte->addWidget(Etiqueta(impressao, "LabelFonte", "Letra"));
