@@ -102,6 +102,10 @@ void ValidarConfig(const TConfigLivro& config) {
     if (config.NumPalavras < 1) {
         throw EZelta(u"Número de palavras inválido.");
     }
+    // Uma forma do ficheiro de outro lado daria grelhas de outro tamanho.
+    if (auto falta = FaltaNaEscolhaDaForma(config)) {
+        throw EZelta(std::move(*falta));
+    }
 }
 
 TPoolsDoLivro::TPoolsDoLivro(const TConfigLivro& config, std::span<const TTema* const> temas) : FConfig(config) {

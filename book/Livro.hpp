@@ -31,7 +31,8 @@ struct TRelatorioLivro {
 // (índice do puzzle, total, pedido de cancelamento)
 using TProgressoLivro = std::function<void(std::int32_t indice, std::int32_t total, bool& cancelar)>;
 
-// Levanta EZelta quando a configuração não dá uma corrida (lado, puzzles, letras ou palavras fora do sítio).
+// Levanta EZelta quando a configuração não dá uma corrida (lado, puzzles, letras ou palavras fora do sítio, ou uma
+// forma que não serve).
 void ValidarConfig(const TConfigLivro& config);
 
 struct TFonteDoLivro {

@@ -163,7 +163,14 @@ TEST(Corrida, ValidarConfig) {
                           Caso{com([](auto& c) { c.NumPuzzles = 0; }), u"Número de puzzles inválido."},
                           Caso{com([](auto& c) { c.MinLetras = 1; }), u"Intervalo de letras inválido."},
                           Caso{com([](auto& c) { c.MaxLetras = 2; }), u"Intervalo de letras inválido."},
-                          Caso{com([](auto& c) { c.NumPalavras = 0; }), u"Número de palavras inválido."}}) {
+                          Caso{com([](auto& c) { c.NumPalavras = 0; }), u"Número de palavras inválido."},
+                          Caso{com([](auto& c) { c.Forma = u"triangulo"; }),
+                               u"A forma «triangulo» não é nenhuma das que o programa conhece."},
+                          Caso{com([](auto& c) {
+                                   c.Forma = u"propria";
+                                   c.FormaPropria = TMascara::Cheia(10);
+                               }),
+                               u"A forma tem 10 × 10 casas, e a grelha é de 15 × 15."}}) {
         TRelatorioLivro r{7, 7, true, {u"x"}};
         try {
             GerarPuzzles(c.config, RefsDe(teste::CatalogoDeTeste()), {}, {}, r);
