@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace zelta {
@@ -71,14 +72,16 @@ BENCHMARK_CAPTURE(BM_GerarPuzzles, Dicionario_20x20_30, 20, 30, u"Dicionário")-
 BENCHMARK_CAPTURE(BM_GerarPuzzles, Mix_15x15_20, 15, 20, u"")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GerarPuzzles, Dicionario_15x15_20, 15, 20, u"Dicionário")->Unit(benchmark::kMillisecond);
 
-// Um livro de 100 puzzles do Mix em 20 × 20 numa forma (vazia: o quadrado), com 25 palavras ou as que a forma
-// leva, se forem menos.
-void BM_GerarPuzzlesEmForma(benchmark::State& estado, std::u16string forma) {
+// Um livro de 100 puzzles do Mix em 20 × 20 numa forma (vazia: o quadrado): com as palavras do quadrado na
+// proporção das casas (a mesma densidade, 25 em 400 casas), ou com o máximo que a forma aceita.
+void BM_GerarPuzzlesEmForma(benchmark::State& estado, std::u16string forma, bool noMaximo) {
     const auto temas = Catalogo().Refs();
     const auto listaNegra = ListaNegraDoRecurso();
     TConfigLivro c = Config(20, 25, u"");
     c.Forma = std::move(forma);
-    c.NumPalavras = std::min(c.NumPalavras, MaxPalavrasDasCasas(c.Lado, LimitesDaForma(c).Casas));
+    const std::int32_t casas = LimitesDaForma(c).Casas;
+    c.NumPalavras = noMaximo ? std::min(c.NumPalavras, MaxPalavrasDasCasas(c.Lado, casas))
+                             : static_cast<std::int32_t>(std::lround(25.0 * casas / 400));
     std::int64_t falhas = 0;
     for (auto _ : estado) {
         TRelatorioLivro r;
@@ -88,12 +91,16 @@ void BM_GerarPuzzlesEmForma(benchmark::State& estado, std::u16string forma) {
     estado.counters["palavras"] = c.NumPalavras;
     estado.counters["falhas_por_livro"] = static_cast<double>(falhas) / static_cast<double>(estado.iterations());
 }
-BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, quadrado, u"")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, circulo, u"circulo")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, coracao, u"coracao")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, estrela, u"estrela")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, portugal, u"portugal")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, variada, u"variada")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, quadrado, u"", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, circulo, u"circulo", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, coracao, u"coracao", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, estrela, u"estrela", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, portugal, u"portugal", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, variada, u"variada", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, circulo_no_maximo, u"circulo", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, coracao_no_maximo, u"coracao", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, estrela_no_maximo, u"estrela", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, portugal_no_maximo, u"portugal", true)->Unit(benchmark::kMillisecond);
 
 // O catálogo como o zelta-livro o carrega (uma pasta de temas vazia): a lista negra, os temas embutidos e o
 // dicionário, este no outro núcleo.
