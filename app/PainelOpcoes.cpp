@@ -51,6 +51,19 @@ QComboBox* Lista(QWidget* pai, const char* nome) {
     return c;
 }
 
+// A etiqueta e a lista lado a lado; com encostada, a linha acaba na lista, senão a lista estica até ao fim.
+QHBoxLayout* LinhaComLista(QWidget* pai, const char* nomeEtiqueta, const char* texto, QComboBox* lista,
+                           bool encostada) {
+    auto* linha = new QHBoxLayout;
+    linha->setSpacing(8);
+    linha->addWidget(Etiqueta(pai, nomeEtiqueta, texto));
+    linha->addWidget(lista, encostada ? 0 : 1);
+    if (encostada) {
+        linha->addStretch(1);
+    }
+    return linha;
+}
+
 // Um campo numérico com as suas setas, lado a lado, por baixo da etiqueta.
 TCampoNumero* Campo(QGridLayout& grelha, int linha, int coluna, QLabel* etiqueta, const char* nome,
                     const char* nomeSetas) {
@@ -135,9 +148,6 @@ void TPainelOpcoes::CriarGrupoLivro() {
 
     CheckBoxAcentos = Caixa(GroupBoxLivro, "CheckBoxAcentos", "Incluir acentos", false);
     grelha->addWidget(CheckBoxAcentos, 6, 0, 1, 2, Qt::AlignLeft);
-    auto* linhaForma = new QHBoxLayout;
-    linhaForma->setSpacing(8);
-    linhaForma->addWidget(Etiqueta(GroupBoxLivro, "LabelForma", "Forma"));
     ComboBoxForma = Lista(GroupBoxLivro, "ComboBoxForma");
     for (const TDadosForma& f : FormasDeGrelha()) {
         ComboBoxForma->addItem(QTexto(std::u16string(f.Rotulo)));
@@ -147,8 +157,7 @@ void TPainelOpcoes::CriarGrupoLivro() {
     // A lista não alarga o painel até ao rótulo mais comprido: o nome de um ficheiro pode sê-lo.
     ComboBoxForma->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBoxForma->setMinimumContentsLength(12);
-    linhaForma->addWidget(ComboBoxForma, 1);
-    grelha->addLayout(linhaForma, 6, 2, 1, 2);
+    grelha->addLayout(LinhaComLista(GroupBoxLivro, "LabelForma", "Forma", ComboBoxForma, false), 6, 2, 1, 2);
     grelha->setColumnStretch(3, 1);
 }
 
@@ -161,16 +170,11 @@ void TPainelOpcoes::CriarImpressao() {
     auto* grelha = new QGridLayout(impressao);
     grelha->setContentsMargins(12, 10, 12, 10);
     grelha->setHorizontalSpacing(16);
-    auto* linhaFormato = new QHBoxLayout;
-    linhaFormato->setSpacing(8);
-    linhaFormato->addWidget(Etiqueta(impressao, "LabelFormato", "Formato"));
     ComboBoxFormato = Lista(impressao, "ComboBoxFormato");
     for (const TFormatoPagina f : TodosOsFormatos) {
         ComboBoxFormato->addItem(QTexto(Folha(f).Rotulo));
     }
-    linhaFormato->addWidget(ComboBoxFormato);
-    linhaFormato->addStretch(1);
-    grelha->addLayout(linhaFormato, 0, 0);
+    grelha->addLayout(LinhaComLista(impressao, "LabelFormato", "Formato", ComboBoxFormato, true), 0, 0);
     CheckBoxEncadernar = Caixa(impressao, "CheckBoxEncadernar", "Para encadernar", false);
     CheckBoxLetraGrande = Caixa(impressao, "CheckBoxLetraGrande", "Letra grande", false);
     CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
@@ -181,16 +185,11 @@ void TPainelOpcoes::CriarImpressao() {
     grelha->addWidget(CheckBoxCapa, 1, 1, Qt::AlignLeft);
     grelha->addWidget(CheckBoxJson, 2, 0, Qt::AlignLeft);
     grelha->addWidget(CheckBoxAbrirPDF, 2, 1, Qt::AlignLeft);
-    auto* linhaFonte = new QHBoxLayout;
-    linhaFonte->setSpacing(8);
-    linhaFonte->addWidget(Etiqueta(impressao, "LabelFonte", "Letra"));
     ComboBoxFonte = Lista(impressao, "ComboBoxFonte");
     for (const TFonteLivro f : TodasAsFontes) {
         ComboBoxFonte->addItem(QTexto(DadosFonte(f).Rotulo));
     }
-    linhaFonte->addWidget(ComboBoxFonte);
-    linhaFonte->addStretch(1);
-    grelha->addLayout(linhaFonte, 3, 0, 1, 2);
+    grelha->addLayout(LinhaComLista(impressao, "LabelFonte", "Letra", ComboBoxFonte, true), 3, 0, 1, 2);
     grelha->setColumnStretch(2, 1);
     Seccoes->addTab(impressao, QStringLiteral("Impressão"));
 }
