@@ -29,6 +29,7 @@ TConstrutor::TConstrutor(const TMascara& forma, std::int32_t numDir, TGeradorAle
     : FLado(forma.Lado()), FNumDir(numDir), FMaiorPalavra(FLado), FRng(rng),
       FGrelha(static_cast<std::size_t>(FLado * FLado), u'\0'), FEixos(static_cast<std::size_t>(FLado * FLado), 0),
       FFixa(static_cast<std::size_t>(FLado * FLado), false) {
+    FLivres = forma.NumCasas();
     if (forma.EQuadrada()) {
         return;
     }
@@ -55,6 +56,7 @@ void TConstrutor::Recomecar() {
     FUsoEixo.fill(0);
     FZona = {};
     FColocadas.clear();
+    FLivres = static_cast<std::int32_t>(std::count(FGrelha.begin(), FGrelha.end(), u'\0'));
 }
 
 void TConstrutor::MedirAlcances(const TMascara& forma) {
@@ -226,6 +228,7 @@ void TConstrutor::Colocar(const TCandidata& candidata, const TPosicao& posicao) 
         const std::int32_t r = posicao.Linha + static_cast<std::int32_t>(k) * d.DLinha;
         const std::int32_t c = posicao.Coluna + static_cast<std::int32_t>(k) * d.DColuna;
         const auto p = static_cast<std::size_t>(r * FLado + c);
+        FLivres -= FGrelha[p] == u'\0' ? 1 : 0;
         FGrelha[p] = candidata.Palavra[k];
         FEixos[p] |= mascara;
         FFixa[p] = true;
@@ -234,6 +237,70 @@ void TConstrutor::Colocar(const TCandidata& candidata, const TPosicao& posicao) 
     ++FUsoDir[static_cast<std::size_t>(posicao.Dir)];
     ++FUsoEixo[static_cast<std::size_t>(eixo)];
     FColocadas.push_back({candidata.Texto, candidata.Palavra, posicao.Linha, posicao.Coluna, posicao.Dir});
+}
+
+bool TConstrutor::ColocarAte(const std::vector<TCandidata>& ordenadas, std::int32_t alvo) {
+    std::vector<TPosicao> todas;
+    for (const TCandidata& candidata : ordenadas) {
+        if (FLivres <= alvo) {
+            break;
+        }
+        const auto n = static_cast<std::int32_t>(candidata.Palavra.size());
+        if (n < 2 || n > FMaiorPalavra) {
+            continue;
+        }
+        todas.clear();
+        for (std::int32_t d = 0; d < FNumDir; ++d) {
+            JuntarPosicoes(candidata.Palavra, d, todas);
+        }
+        const std::int32_t folga = FLivres - alvo;
+        // Só as posições que não passam do alvo; os cruzamentos contam muito (a grelha tem de ficar cheia).
+        double melhor = -1e30;
+        std::int32_t validas = 0;
+        std::vector<std::pair<double, const TPosicao*>> boas;
+        for (const TPosicao& p : todas) {
+            std::int32_t cruz = 0;
+            const TDirecao d = Direcoes[static_cast<std::size_t>(p.Dir)];
+            for (std::int32_t k = 0; k < n; ++k) {
+                cruz += FGrelha[static_cast<std::size_t>((p.Linha + k * d.DLinha) * FLado + p.Coluna + k * d.DColuna)] !=
+                                u'\0'
+                            ? 1
+                            : 0;
+            }
+            if (n - cruz > folga) {
+                continue;
+            }
+            const std::int32_t usos = FUsoDir[static_cast<std::size_t>(p.Dir)] + 1;
+            const double pontos = cruz * 2.0 + p.Pontos * 0.5 - usos * 0.3 + FRng.Real01();
+            boas.push_back({pontos, &p});
+            melhor = std::max(melhor, pontos);
+            ++validas;
+        }
+        if (validas == 0) {
+            continue;
+        }
+        for (const auto& [pontos, p] : boas) {
+            if (pontos == melhor) {
+                Colocar(candidata, *p);
+                break;
+            }
+        }
+    }
+    return FLivres == alvo;
+}
+
+void TConstrutor::EscreverNasLivres(std::u16string_view letras) {
+    std::size_t i = 0;
+    for (char16_t& c : FGrelha) {
+        if (c == u'\0' && i < letras.size()) {
+            c = letras[i++];
+        }
+    }
+}
+
+bool TConstrutor::SemProblemas(const std::vector<std::u16string>& listaNegra) {
+    ProcurarProblemas(listaNegra);
+    return FProblemas.empty();
 }
 
 void TConstrutor::Preencher() {

@@ -38,6 +38,14 @@ public:
     void Recomecar();
     // Coloca as candidatas pela ordem dada, até maximo; a que não tem lugar fica de fora.
     void ColocarTodas(const std::vector<TCandidata>& ordenadas, std::int32_t maximo);
+    // Coloca candidatas, pela ordem dada e a preferir cruzamentos, sem deixar menos de alvo casas livres; verdadeiro
+    // quando ficam exatamente alvo.
+    bool ColocarAte(const std::vector<TCandidata>& ordenadas, std::int32_t alvo);
+    std::int32_t Livres() const { return FLivres; }
+    // Escreve as letras, pela ordem de leitura, nas casas livres (tantas como elas).
+    void EscreverNasLivres(std::u16string_view letras);
+    // Se cada palavra se lê uma só vez e nenhuma da lista negra aparece fora delas.
+    bool SemProblemas(const std::vector<std::u16string>& listaNegra);
     // Enche as casas livres com letras das palavras colocadas, na proporção em que aparecem nelas.
     void Preencher();
     // Troca letras de enchimento até cada palavra se ler uma só vez e nenhuma da lista negra aparecer fora
@@ -65,6 +73,7 @@ private:
     std::int32_t FMaiorPalavra; // a linha mais comprida da forma nas direções permitidas
     TGeradorAleatorio& FRng;
     std::u16string FGrelha;
+    std::int32_t FLivres = 0;
     std::vector<std::uint8_t> FEixos;
     std::vector<bool> FFixa;
     std::u16string FGrelhaVazia;        // numa forma, a grelha sem letras com as casas de fora marcadas
