@@ -262,10 +262,11 @@ bool TConstrutor::ColocarAte(const std::vector<TCandidata>& ordenadas, std::int3
             std::int32_t cruz = 0;
             const TDirecao d = Direcoes[static_cast<std::size_t>(p.Dir)];
             for (std::int32_t k = 0; k < n; ++k) {
-                cruz += FGrelha[static_cast<std::size_t>((p.Linha + k * d.DLinha) * FLado + p.Coluna + k * d.DColuna)] !=
-                                u'\0'
-                            ? 1
-                            : 0;
+                cruz +=
+                    FGrelha[static_cast<std::size_t>((p.Linha + k * d.DLinha) * FLado + p.Coluna + k * d.DColuna)] !=
+                            u'\0'
+                        ? 1
+                        : 0;
             }
             if (n - cruz > folga) {
                 continue;
@@ -289,12 +290,19 @@ bool TConstrutor::ColocarAte(const std::vector<TCandidata>& ordenadas, std::int3
     return FLivres == alvo;
 }
 
-void TConstrutor::EscreverNasLivres(std::u16string_view letras) {
-    std::size_t i = 0;
-    for (char16_t& c : FGrelha) {
-        if (c == u'\0' && i < letras.size()) {
-            c = letras[i++];
+std::vector<std::size_t> TConstrutor::CasasLivres() const {
+    std::vector<std::size_t> casas;
+    for (std::size_t p = 0; p < FGrelha.size(); ++p) {
+        if (FGrelha[p] == u'\0') {
+            casas.push_back(p);
         }
+    }
+    return casas;
+}
+
+void TConstrutor::Escrever(const std::vector<std::size_t>& casas, std::u16string_view letras) {
+    for (std::size_t i = 0; i < casas.size() && i < letras.size(); ++i) {
+        FGrelha[casas[i]] = letras[i];
     }
 }
 

@@ -42,8 +42,10 @@ public:
     // quando ficam exatamente alvo.
     bool ColocarAte(const std::vector<TCandidata>& ordenadas, std::int32_t alvo);
     std::int32_t Livres() const { return FLivres; }
-    // Escreve as letras, pela ordem de leitura, nas casas livres (tantas como elas).
-    void EscreverNasLivres(std::u16string_view letras);
+    // As casas livres (dentro da forma, sem letra), pela ordem de leitura.
+    std::vector<std::size_t> CasasLivres() const;
+    // Escreve as letras nas casas dadas, uma a uma.
+    void Escrever(const std::vector<std::size_t>& casas, std::u16string_view letras);
     // Se cada palavra se lê uma só vez e nenhuma da lista negra aparece fora delas.
     bool SemProblemas(const std::vector<std::u16string>& listaNegra);
     // Enche as casas livres com letras das palavras colocadas, na proporção em que aparecem nelas.
