@@ -14,6 +14,9 @@
 
 namespace zelta {
 
+// A mensagem escondida de um livro: nenhuma, um provérbio diferente em cada puzzle, ou as frases dadas.
+enum class TModoMensagem : std::uint8_t { mmNenhuma = 0, mmProverbios = 1, mmFrases = 2 };
+
 struct TConfigLivro {
     std::int32_t NumPuzzles = 0;
     std::int32_t Lado = 0;
@@ -28,6 +31,8 @@ struct TConfigLivro {
     std::uint32_t Semente = 0;
     std::u16string Forma{}; // vazia: o quadrado; senão o nome de uma forma, «variada» ou «propria» (book/FormaDoLivro)
     TMascara FormaPropria{}; // com «propria», a forma do utilizador, do lado do livro
+    TModoMensagem Mensagem = TModoMensagem::mmNenhuma;
+    std::vector<std::u16string> Frases{}; // com mmFrases: uma para todos os puzzles, ou uma por puzzle
     friend bool operator==(const TConfigLivro&, const TConfigLivro&) = default;
 };
 

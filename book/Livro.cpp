@@ -2,10 +2,12 @@
 #include "book/Livro.hpp"
 
 #include "book/FormaDoLivro.hpp"
+#include "book/MensagemDoLivro.hpp"
 #include "core/ConjuntoDeFormas.hpp"
 #include "core/Erro.hpp"
 #include "core/Texto.hpp"
 #include "generation/Gerador.hpp"
+#include "generation/Mensagem.hpp"
 #include "generation/Verificador.hpp"
 #include "themes/Catalogo.hpp"
 
@@ -36,6 +38,7 @@ struct TCorrida {
     TTrabalhoDaEscolha Trabalho;
     std::vector<TCandidata> Candidatas;
     std::vector<std::optional<TBaralhadoGuardado>>& Baralhados;
+    TMensagensDoLivro Mensagens;
 };
 
 struct TResultadoTentativa {
@@ -79,7 +82,12 @@ TResultadoTentativa TentarPuzzle(TCorrida& corrida, const TFonteDoLivro& fonte, 
             r.Feito = true;
             return r;
         }
-        if (ConstruirPuzzle(corrida.Params, candidatas, corrida.ListaNegra, gerador, puzzle)) {
+        const bool feito =
+            corrida.Mensagens.ComMensagem()
+                ? ConstruirPuzzleComMensagem(corrida.Params, candidatas, corrida.Mensagens.DoPuzzle(indice),
+                                             corrida.Config.Acentos, corrida.ListaNegra, gerador, puzzle)
+                : ConstruirPuzzle(corrida.Params, candidatas, corrida.ListaNegra, gerador, puzzle);
+        if (feito) {
             r.Feito = true;
             return r;
         }
@@ -157,7 +165,8 @@ std::vector<TPuzzle> CorrerLivro(TPoolsDoLivro& pools, const std::vector<std::u1
                      {},
                      {},
                      {},
-                     baralhados};
+                     baralhados,
+                     TMensagensDoLivro(config)};
     for (const TFonteDoLivro& f : fontes) {
         corrida.Usos.emplace_back(f.Pool.Tamanho(), 0);
     }
@@ -183,6 +192,12 @@ std::vector<TPuzzle> CorrerLivro(TPoolsDoLivro& pools, const std::vector<std::u1
         const std::int32_t planeada = plano[static_cast<std::size_t>(i)];
         const TFormaDoPuzzle& forma = formas[static_cast<std::size_t>(i) % formas.size()];
         corrida.Params.Forma = forma.Mascara;
+        // Um puzzle com mensagem leva as palavras que enchem a grelha, não as do livro.
+        const std::int32_t palavras = PalavrasPorPuzzle(config, forma.Mascara.NumCasas());
+        corrida.Params.NumPalavras = palavras;
+        corrida.Alvo = AlvoCandidatas(palavras);
+        corrida.Minimo = MinimoPalavras(palavras);
+        corrida.Limite = MaxPartilhadas(palavras);
         TGeradorAleatorio gerador(DerivarSemente(config.Semente, static_cast<std::uint32_t>(i) + 1));
         bool faltaramPalavras = true;
         const TFonteDoLivro* origem = nullptr;
@@ -207,6 +222,9 @@ std::vector<TPuzzle> CorrerLivro(TPoolsDoLivro& pools, const std::vector<std::u1
         if (origem != nullptr) {
             puzzle.Tema = origem->Nome;
             puzzle.Forma = forma.Nome;
+            if (!soPalavras && corrida.Mensagens.ComMensagem()) {
+                corrida.Mensagens.Usada(puzzle.Mensagem);
+            }
             RegistarPuzzle(corrida.Registo, i, puzzle.Palavras);
             // Os usos de cada pool acompanham o registo: a escolha seguinte não volta a procurá-los.
             for (const TPalavraColocada& w : puzzle.Palavras) {

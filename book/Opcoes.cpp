@@ -4,6 +4,7 @@
 
 #include "book/FormaDoLivro.hpp"
 #include "book/Livro.hpp"
+#include "book/MensagemDoLivro.hpp"
 #include "book/Verificacao.hpp"
 #include "core/Texto.hpp"
 #include "print/Plano.hpp"
@@ -270,16 +271,22 @@ TAnalise AnalisarOpcoes(const TConfigLivro& config, std::span<const TTema* const
     }
     // Só se pergunta se cada fonte tem as palavras de um puzzle e se há as do livro inteiro: contar além das
     // pedidas não muda nenhuma resposta, e num livro pequeno poupa percorrer o dicionário todo.
-    const std::int64_t pedidas = std::int64_t{config.NumPuzzles} * config.NumPalavras;
+    // Um puzzle com mensagem leva as palavras que enchem a grelha, quantas o máximo de palavras disser.
+    const std::int32_t porPuzzle = PalavrasPorPuzzle(config, LimitesDaForma(config).Casas);
+    const std::int64_t pedidas = std::int64_t{config.NumPuzzles} * porPuzzle;
     const auto ate =
         static_cast<std::int32_t>(std::min<std::int64_t>(pedidas, std::numeric_limits<std::int32_t>::max()));
     const std::vector<std::int32_t> porFonte = PalavrasPorFonte(config, escolhidos, trabalho, ate);
     for (std::size_t s = 0; s < porFonte.size(); ++s) {
-        if (porFonte[s] >= config.NumPalavras) {
+        if (porFonte[s] >= porPuzzle) {
             continue;
         }
-        const std::u16string letras = u" palavras com " + Decimal(config.MinLetras) + u" a " +
-                                      Decimal(config.MaxLetras) + u" letras; peça menos palavras ou alargue as letras.";
+        const std::u16string pedido = config.Mensagem == TModoMensagem::mmNenhuma
+                                          ? u"peça menos palavras ou alargue as letras."
+                                          : u"um puzzle com mensagem precisa de cerca de " + Decimal(porPuzzle) +
+                                                u" para encher a grelha; alargue as letras ou escolha mais temas.";
+        const std::u16string letras =
+            u" palavras com " + Decimal(config.MinLetras) + u" a " + Decimal(config.MaxLetras) + u" letras; " + pedido;
         return recusar(config.Mix ? u"Só há " + Decimal(porFonte[s]) + letras
                                   : u"O tema " + escolhidos[s]->Nome + u" só tem " + Decimal(porFonte[s]) + letras);
     }

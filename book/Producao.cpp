@@ -1,6 +1,8 @@
 // A sequência de "Gerar", uma só para a janela e para o zelta-livro.
 #include "book/Producao.hpp"
 
+#include "book/FormaDoLivro.hpp"
+#include "book/MensagemDoLivro.hpp"
 #include "book/Verificacao.hpp"
 #include "core/Erro.hpp"
 
@@ -49,6 +51,11 @@ TResultadoLivro ProduzirLivro(const TConfigLivro& config, const TCatalogo& catal
     r.Analise = AnalisarOpcoes(config, temas, impressao);
     if (!r.Analise.PodeGerar) {
         Acabar(r, TFimLivro::fmRecusado, r.Analise.Motivo);
+        return r;
+    }
+    // As frases dadas conferem-se com a lista negra, que a análise não tem.
+    if (auto falta = FaltaNasFrases(config, LimitesDaForma(config).Casas, catalogo.ListaNegra)) {
+        Acabar(r, TFimLivro::fmRecusado, *falta);
         return r;
     }
     if (passos.Aceite) {

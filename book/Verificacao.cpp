@@ -6,6 +6,7 @@
 #include "book/Opcoes.hpp"
 #include "core/Fios.hpp"
 #include "core/Texto.hpp"
+#include "generation/Mensagem.hpp"
 #include "generation/Verificador.hpp"
 #include "print/Isbn.hpp"
 #include "themes/LeituraTema.hpp"
@@ -207,11 +208,17 @@ std::optional<std::u16string> FaltaNoPuzzle(const TPuzzle& p, const TConfigLivro
     if (numPalavras == 0) {
         return u"não há palavras para encontrar";
     }
-    if (numPalavras > MaxPalavrasDoLado(lado)) {
+    const bool comMensagem = config.Mensagem != TModoMensagem::mmNenhuma;
+    if (comMensagem == p.Mensagem.empty()) {
+        return comMensagem ? u"o puzzle não tem a mensagem escondida que o livro pede"
+                           : u"o puzzle tem uma mensagem escondida num livro sem elas";
+    }
+    // Um puzzle com mensagem leva as palavras que enchem a grelha: os máximos de palavras não contam.
+    if (!comMensagem && numPalavras > MaxPalavrasDoLado(lado)) {
         return u"há " + Decimal(numPalavras) + u" palavras e uma grelha de " + RotuloTamanho(lado) +
                u" leva no máximo " + Decimal(MaxPalavrasDoLado(lado));
     }
-    if (numPalavras > config.NumPalavras) {
+    if (!comMensagem && numPalavras > config.NumPalavras) {
         return u"há " + Decimal(numPalavras) + u" palavras e o livro pede no máximo " + Decimal(config.NumPalavras);
     }
     TIndiceDeLetras indice;
@@ -221,6 +228,9 @@ std::optional<std::u16string> FaltaNoPuzzle(const TPuzzle& p, const TConfigLivro
         if (auto falta = FaltaNaPalavra(p, i, config, indice, achadas)) {
             return falta;
         }
+    }
+    if (comMensagem && LetrasQueSobram(p) != LetrasDaMensagem(p.Mensagem, acentos)) {
+        return u"as letras que sobram não formam a mensagem " + Aspas(p.Mensagem);
     }
     // Só depois de as palavras estarem certas: as ocorrências dentro de uma palavra escondida não contam.
     achadas.clear();

@@ -90,7 +90,7 @@ std::string NomeDaOpcao(const std::string& mensagem) {
 struct TBrutos {
     std::string Tamanho, Direcoes, MinLetras, MaxLetras, Palavras, Puzzles, Livro, Titulo, Semente;
     std::string Saida, Json, Temas, Importar, Formato, Reimprimir, Capa, Papel, Fonte;
-    std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor, Forma, FormaFicheiro;
+    std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor, Forma, FormaFicheiro, Mensagem, Mensagens;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
 };
 
@@ -120,10 +120,11 @@ std::u16string LerForma(const std::string& dado) {
 
 // As opções do livro: qualquer delas faz um livro, e nenhuma se junta a --listar nem a --importar.
 constexpr const char* OpcoesDoLivro[] = {
-    "--tamanho",    "--direcoes",     "--min-letras", "--max-letras", "--palavras", "--puzzles", "--livro",
-    "--titulo",     "--acentos",      "--semente",    "--saida",      "--json",     "--estrito", "--formato",
-    "--encadernar", "--letra-grande", "--capa",       "--papel",      "--autor",    "--editora", "--isbn",
-    "--licenca",    "--ano",          "--sinopse",    "--cor",        "--fonte",    "--forma",   "--forma-ficheiro"};
+    "--tamanho", "--direcoes", "--min-letras", "--max-letras",     "--palavras", "--puzzles",
+    "--livro",   "--titulo",   "--acentos",    "--semente",        "--saida",    "--json",
+    "--estrito", "--formato",  "--encadernar", "--letra-grande",   "--capa",     "--papel",
+    "--autor",   "--editora",  "--isbn",       "--licenca",        "--ano",      "--sinopse",
+    "--cor",     "--fonte",    "--forma",      "--forma-ficheiro", "--mensagem", "--mensagens"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
 constexpr const char* OpcoesDeUmLivroNovo[] = {
     "--tamanho", "--direcoes", "--min-letras", "--max-letras", "--palavras", "--puzzles",       "--livro",
@@ -158,6 +159,11 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     opcao("--titulo", b.Titulo, "TEXTO", "Título do livro, até " + n(MaximoDoTitulo) + " caracteres.");
     app.add_flag("--acentos", b.Acentos, "A grelha leva as letras acentuadas.");
     opcao("--forma", b.Forma, "NOME", "A forma das grelhas: " + NomesDasFormas() + " (quadrado).");
+    opcao("--mensagem", b.Mensagem, "TEXTO",
+          "Uma mensagem escondida nas letras que sobram: «auto» (um provérbio diferente em cada puzzle) ou a "
+          "sua frase, a mesma em todos os puzzles.");
+    opcao("--mensagens", b.Mensagens, "FICHEIRO",
+          "As mensagens escondidas, uma por linha, uma por puzzle, pela ordem.");
     opcao("--forma-ficheiro", b.FormaFicheiro, "FICHEIRO",
           "A sua forma: um texto de «#» (casa) e «.» (sem casa), uma linha por linha da grelha, ou um PNG a preto e "
           "branco.");
@@ -304,6 +310,15 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
             throw EArgumentos("Escolha --forma ou --forma-ficheiro, não as duas.", EstadoLinhaDeComando);
         }
         r.FormaFicheiro = std::filesystem::path(b.FormaFicheiro);
+    }
+    if (dada("--mensagem")) {
+        if (dada("--mensagens")) {
+            throw EArgumentos("Escolha --mensagem ou --mensagens, não as duas.", EstadoLinhaDeComando);
+        }
+        r.Mensagem = NormalizarNfc(DeUtf8(SemEspacos(b.Mensagem)));
+    }
+    if (dada("--mensagens")) {
+        r.Mensagens = std::filesystem::path(b.Mensagens);
     }
     if (dada("--livro")) {
         // Um terminal de Mac escreve os acentos decompostos: compara-se na forma composta.

@@ -56,6 +56,8 @@ struct TArgumentos {
     std::optional<std::u16string> Livro;
     std::optional<std::u16string> Forma; // vazia: o quadrado
     std::optional<std::filesystem::path> FormaFicheiro;
+    std::optional<std::u16string> Mensagem;         // «auto» ou a frase
+    std::optional<std::filesystem::path> Mensagens; // uma frase por linha
     std::u16string Titulo;
     bool Acentos = false;
     std::optional<std::uint32_t> Semente;

@@ -21,6 +21,7 @@
 #include "themes/Dicionario.hpp"
 #include "themes/Importacao.hpp"
 #include "themes/LeituraTema.hpp"
+#include "themes/Mensagens.hpp"
 
 #include <algorithm>
 #include <new>
@@ -49,6 +50,9 @@ std::u16string CaminhoParaMostrar(const std::filesystem::path& p) {
     const auto absoluto = std::filesystem::absolute(p, ec);
     return DeUtf8((ec ? p : absoluto).lexically_normal().string());
 }
+
+// Nenhuma lista de mensagens precisa de mais: quinhentos puzzles de sessenta letras cabem em bem menos.
+constexpr std::uint64_t MaxBytesMensagens = 1024U * 1024U;
 
 // Uma falha que acaba o programa com um estado e uma linha em stderr.
 struct TFim {
@@ -97,6 +101,20 @@ TConfigLivro ConfigDoLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmb
         } catch (const EZelta& e) {
             throw TFim{SaidaRecusado, e.Mensagem()};
         }
+    }
+    if (a.Mensagem) {
+        const bool proverbios = IguaisSemCaixaAscii(*a.Mensagem, u"auto");
+        c.Mensagem = proverbios ? TModoMensagem::mmProverbios : TModoMensagem::mmFrases;
+        c.Frases = proverbios ? std::vector<std::u16string>{} : std::vector<std::u16string>{*a.Mensagem};
+    }
+    if (a.Mensagens) {
+        try {
+            c.Frases = FrasesDosBytes(
+                LerFicheiro(*a.Mensagens, {MaxBytesMensagens, u"é demasiado grande para ser uma lista de mensagens"}));
+        } catch (const EZelta& e) {
+            throw TFim{SaidaErro, u"Erro: " + e.Mensagem()};
+        }
+        c.Mensagem = TModoMensagem::mmFrases;
     }
     c = AjustarAosIntervalos(c, IntervalosDoLivro(c, TemasComDicionario(catalogo)));
     c.MaxLetras = a.MaxLetras.value_or(c.MaxLetras);

@@ -15,14 +15,37 @@ constexpr std::int32_t FrasesPorGrelha = 8;
 // As frases da coleção têm de 12 a 60 letras.
 constexpr std::int32_t MenorMensagem = 12;
 constexpr std::int32_t MaiorMensagem = 60;
+// Letras novas que cada palavra põe na grelha, em média, com os cruzamentos.
+constexpr std::int32_t LetrasNovasPorPalavra = 5;
 
-// Um comprimento de mensagem que a grelha leva bem: entre um décimo e um quarto das casas.
 bool ComprimentoQueServe(std::size_t letras, std::int32_t casas) {
+    const TLetrasQueCabem cabem = LetrasQueCabem(casas);
     const auto n = static_cast<std::int32_t>(letras);
-    return n >= std::max(MenorMensagem, casas / 10) && n <= std::min(MaiorMensagem, casas / 4);
+    return n >= cabem.Minimo && n <= cabem.Maximo;
 }
 
 } // namespace
+
+TLetrasQueCabem LetrasQueCabem(std::int32_t casas) {
+    return {std::max(MenorMensagem, casas / 10), std::min(MaiorMensagem, casas / 4)};
+}
+
+std::int32_t PalavrasDeUmPuzzleComMensagem(std::int32_t casas) {
+    return std::max(1, (casas - LetrasQueCabem(casas).Minimo) / LetrasNovasPorPalavra);
+}
+
+std::u16string PalavraNegraNaMensagem(std::u16string_view letras, const std::vector<std::u16string>& listaNegra) {
+    const std::u16string ida = SemAcentos(letras);
+    const std::u16string volta(ida.rbegin(), ida.rend());
+    for (const std::u16string& negra : listaNegra) {
+        const std::u16string dobrada = SemAcentos(negra);
+        if (!dobrada.empty() &&
+            (ida.find(dobrada) != std::u16string::npos || volta.find(dobrada) != std::u16string::npos)) {
+            return negra;
+        }
+    }
+    return {};
+}
 
 std::u16string LetrasDaMensagem(std::u16string_view frase, bool acentos) {
     std::u16string letras;

@@ -19,6 +19,19 @@ namespace zelta {
 // tem; espaços, hífenes e pontuação caem.
 std::u16string LetrasDaMensagem(std::u16string_view frase, bool acentos);
 
+// Quantas letras uma mensagem pode ter numa grelha destas casas: entre um décimo e um quarto delas, de 12 a 60.
+struct TLetrasQueCabem {
+    std::int32_t Minimo = 0;
+    std::int32_t Maximo = 0;
+};
+TLetrasQueCabem LetrasQueCabem(std::int32_t casas);
+// Quantas palavras um puzzle com mensagem destas casas leva, mais ou menos: as casas que sobram da mensagem mais
+// curta, a cinco letras novas por palavra.
+std::int32_t PalavrasDeUmPuzzleComMensagem(std::int32_t casas);
+// A primeira palavra da lista negra que as letras da mensagem leem seguidas, nos dois sentidos (sem acentos);
+// vazia quando não há nenhuma.
+std::u16string PalavraNegraNaMensagem(std::u16string_view letras, const std::vector<std::u16string>& listaNegra);
+
 // De onde vem a mensagem de um puzzle: uma frase dada (as mesmas letras sempre), ou a escolha, numa coleção, de
 // uma frase com tantas letras como as casas que sobram.
 struct TMensagensPossiveis {

@@ -61,7 +61,7 @@ struct TPuzzle {
     std::u16string Tema;
     std::u16string Grelha; // Lado × Lado letras, linha a linha; CasaForaDaForma nas casas fora da forma
     std::vector<TPalavraColocada> Palavras;
-    std::u16string Forma; // o nome da forma da grelha; vazio no quadrado
+    std::u16string Forma;    // o nome da forma da grelha; vazio no quadrado
     std::u16string Mensagem; // a frase escondida nas casas que sobram; vazia sem mensagem
     friend bool operator==(const TPuzzle&, const TPuzzle&) = default;
 };

@@ -45,6 +45,12 @@ constexpr std::array<std::pair<TFonteLivro, std::string_view>, 3> NomesDasFontes
     {TFonteLivro::flOpenDyslexic, "opendyslexic"},
 }};
 
+constexpr std::array<std::pair<TModoMensagem, std::string_view>, 3> NomesDasMensagens{{
+    {TModoMensagem::mmNenhuma, "nenhuma"},
+    {TModoMensagem::mmProverbios, "proverbios"},
+    {TModoMensagem::mmFrases, "frases"},
+}};
+
 // Os nomes das licenças e das cores, os mesmos da linha de comando.
 template <typename T, std::size_t N>
 std::array<std::pair<T, std::string_view>, N> NomesDe(std::span<const TNomeDeOpcao> nomes) {
@@ -107,6 +113,9 @@ TJson PuzzleEmJson(std::size_t numero, const TPuzzle& p) {
     }
     j["grelha"] = std::move(linhas);
     j["palavras"] = std::move(palavras);
+    if (!p.Mensagem.empty()) {
+        j["mensagem"] = ParaUtf8(p.Mensagem);
+    }
     return j;
 }
 
@@ -296,6 +305,9 @@ TPuzzle LerPuzzle(const TLido& j, std::size_t numero) {
         if (conferir) {
             ConferirGrelhaNaForma(p.Grelha, LerMascara(j, lugar, lado), lugar);
         }
+    }
+    if (j.contains("mensagem")) {
+        p.Mensagem = Texto(j, "mensagem", lugar);
     }
     const TLido& palavras = Lista(j, "palavras", lugar);
     for (std::size_t k = 0; k < palavras.size(); ++k) {
@@ -489,6 +501,18 @@ TLivroLido LerLivro(const TLido& raiz) {
     if (opcoes.contains("fonte")) {
         r.Livro.Impressao.Fonte = Escolha(opcoes, "fonte", nasOpcoes, NomesDasFontes);
     }
+    if (opcoes.contains("mensagem")) {
+        c.Mensagem = Escolha(opcoes, "mensagem", nasOpcoes, NomesDasMensagens);
+        if (c.Mensagem == TModoMensagem::mmFrases) {
+            const TLido& frases = Lista(opcoes, "frases", nasOpcoes);
+            for (std::size_t i = 0; i < frases.size(); ++i) {
+                if (!frases[i].is_string()) {
+                    Falha(nasOpcoes, u"a frase " + Numero(i + 1) + u" das mensagens devia ser texto");
+                }
+                c.Frases.push_back(NormalizarNfc(DeUtf8(frases[i].get_ref<const std::string&>())));
+            }
+        }
+    }
     if (opcoes.contains("forma")) {
         c.Forma = Texto(opcoes, "forma", nasOpcoes);
         if (c.Forma == FormaPropria && TamanhoValido(c.Lado)) {
@@ -532,6 +556,16 @@ std::string LivroEmJson(const TDadosLivro& livro, std::u16string_view entrada, c
     // Só noutra letra: um livro na de sempre fica igual, byte a byte, ao que se gravava antes da escolha.
     if (livro.Impressao.Fonte != TFonteLivro::flLiberation) {
         j["opcoes"]["fonte"] = NomeDe(NomesDasFontes, livro.Impressao.Fonte);
+    }
+    if (config.Mensagem != TModoMensagem::mmNenhuma) {
+        j["opcoes"]["mensagem"] = NomeDe(NomesDasMensagens, config.Mensagem);
+        if (config.Mensagem == TModoMensagem::mmFrases) {
+            TJson frases = TJson::array();
+            for (const std::u16string& f : config.Frases) {
+                frases.push_back(ParaUtf8(f));
+            }
+            j["opcoes"]["frases"] = std::move(frases);
+        }
     }
     if (!config.Forma.empty()) {
         j["opcoes"]["forma"] = ParaUtf8(config.Forma);
