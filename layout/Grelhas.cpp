@@ -188,8 +188,17 @@ std::vector<TPontoMm> Capsula(double x1, double y1, double x2, double y2, double
 }
 
 void DesenharGrelhaSolucao(ICanvasPagina& canvas, std::int32_t lado, std::u16string_view grelha,
-                           const std::vector<TPalavraColocada>& palavras, double x, double y, double celula) {
-    DesenharLetras(canvas, lado, grelha, MarcarCelulas(lado, palavras), x, y, celula);
+                           const std::vector<TPalavraColocada>& palavras, double x, double y, double celula,
+                           bool sobras) {
+    const std::vector<bool> marcas = MarcarCelulas(lado, palavras);
+    for (std::size_t i = 0; sobras && i < marcas.size() && i < grelha.size(); ++i) {
+        if (!marcas[i] && grelha[i] != CasaForaDaForma) {
+            const auto r = static_cast<std::int32_t>(i) / lado;
+            const auto c = static_cast<std::int32_t>(i) % lado;
+            canvas.Rectangulo(x + c * celula, y + r * celula, celula, celula, 0, -1, 225);
+        }
+    }
+    DesenharLetras(canvas, lado, grelha, marcas, x, y, celula);
     for (const auto& p : palavras) {
         if (p.Direcao < 0 || p.Direcao > 7 || p.Palavra.empty()) {
             continue;

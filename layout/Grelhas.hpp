@@ -48,8 +48,10 @@ std::vector<bool> MarcarCelulas(std::int32_t lado, const std::vector<TPalavraCol
 // Duas meias circunferências de raio r à volta das pontas, unidas por lados retos: 2 × (m + 1) pontos.
 std::vector<TPontoMm> Capsula(double x1, double y1, double x2, double y2, double r, std::int32_t m);
 
+// Com sobras, as casas que nenhuma palavra usa (as da mensagem escondida) levam um fundo cinzento claro.
 void DesenharGrelhaSolucao(ICanvasPagina& canvas, std::int32_t lado, std::u16string_view grelha,
-                           const std::vector<TPalavraColocada>& palavras, double x, double y, double celula);
+                           const std::vector<TPalavraColocada>& palavras, double x, double y, double celula,
+                           bool sobras = false);
 
 std::vector<std::u16string> OrdenarPalavras(const std::vector<TPalavraColocada>& palavras);
 

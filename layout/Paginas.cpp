@@ -4,6 +4,7 @@
 #include "core/Texto.hpp"
 #include "layout/Grelhas.hpp"
 #include "layout/Identidade.hpp"
+#include "layout/Mensagem.hpp"
 #include "print/Formato.hpp"
 
 #include <algorithm>
@@ -281,8 +282,19 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     DesenharMolduraDaGrelha(canvas, lado, pz.Grelha, x0, y0, c, 0.5);
     const double y1 = y0 + lg + EspacoLista(g);
     const auto palavras = OrdenarPalavras(pz.Palavras);
-    const auto plano = PlanearLista(canvas, palavras, g.LarguraMancha, g.FundoMancha - y1, TamanhosDaLista(g));
+    // A mensagem por encontrar fica no fundo da mancha; a lista tem o espaço que sobra por cima dela.
+    const double sm = g.Pt(9, g.Minimos().Lista);
+    const double mensagem =
+        pz.Mensagem.empty()
+            ? 0
+            : BlocoDaMensagemPorEncontrar(canvas, pz.Mensagem, g.Esquerda, 0, g.LarguraMancha, sm, false) + g.Mm(3);
+    const auto plano =
+        PlanearLista(canvas, palavras, g.LarguraMancha, g.FundoMancha - y1 - mensagem, TamanhosDaLista(g));
     DesenharLista(canvas, palavras, plano, g.Esquerda, y1);
+    if (!pz.Mensagem.empty()) {
+        BlocoDaMensagemPorEncontrar(canvas, pz.Mensagem, g.Esquerda, g.FundoMancha - mensagem + g.Mm(3),
+                                    g.LarguraMancha, sm, true);
+    }
     DesenharRodape(canvas, g, pagina.Numero, FMarca);
 }
 
@@ -304,8 +316,12 @@ void TCompositorLivro::DesenharSolucoes(ICanvasPagina& canvas, const TGeometriaP
         const std::int32_t lado = pz.Lado;
         const double c = CelulaSolucao(g, plano, lado);
         const double lg = c * lado;
-        DesenharGrelhaSolucao(canvas, lado, pz.Grelha, pz.Palavras, xs + (plano.LarguraBloco - lg) / 2, ys + g.Mm(8),
-                              c);
+        DesenharGrelhaSolucao(canvas, lado, pz.Grelha, pz.Palavras, xs + (plano.LarguraBloco - lg) / 2, ys + g.Mm(8), c,
+                              !pz.Mensagem.empty());
+        if (!pz.Mensagem.empty()) {
+            DesenharMensagemResolvida(canvas, pz.Mensagem, xs + plano.LarguraBloco / 2, ys + g.Mm(9) + lg,
+                                      plano.LarguraBloco - g.Mm(4), g.Pt(8, g.Minimos().Solucoes));
+        }
     }
     DesenharRodape(canvas, g, pagina.Numero, FMarca);
 }

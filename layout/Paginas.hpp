@@ -87,8 +87,8 @@ struct TEstiloCapa {
 void DesenharPaginaDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDadosLivro& livro,
                           const TEstiloCapa& estilo = {});
 
-// O título da capa: numa linha de inicioPt (no desenho A4) até 16 pt, depois em duas linhas até 8 pt, depois com «…». Devolve o Y
-// por baixo da última linha.
+// O título da capa: numa linha de inicioPt (no desenho A4) até 16 pt, depois em duas linhas até 8 pt, depois com «…».
+// Devolve o Y por baixo da última linha.
 double DesenharTituloDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, double y, std::u16string_view titulo,
                             int tinta = 0, double inicioPt = 34);
 
