@@ -67,6 +67,13 @@ TPedidoFicheiro PedidoAbrirForma() {
     return p;
 }
 
+TPedidoFicheiro PedidoAbrirMensagens() {
+    TPedidoFicheiro p;
+    p.Titulo = u"Escolher as mensagens escondidas";
+    p.Filtros = {u"Textos (*.txt)", u"Todos os ficheiros (*)"};
+    return p;
+}
+
 TFormMain::TFormMain(IDialogos& dialogos, std::filesystem::path pastaDosTemas, QWidget* pai)
     : QWidget(pai), FDialogos(dialogos), FSemente(NovaSemente()) {
     FAtualizando = true;
@@ -207,6 +214,7 @@ void TFormMain::LigarEventos() {
     // O título só está na capa: a página refaz-se sem outra análise.
     FOpcoes->AoMudarTitulo = [this] { FTemporizadorVista.start(); };
     FOpcoes->AoPedirFormaDoFicheiro = [this] { EscolherFormaDoFicheiro(); };
+    FOpcoes->AoPedirMensagens = [this] { EscolherMensagensDoFicheiro(); };
     FVista->AoSortear = [this] { NovoSorteio(); };
     connect(BitBtnImportar, &QPushButton::clicked, this, [this] { BitBtnImportarClick(); });
     connect(BitBtnAbrirLivro, &QPushButton::clicked, this, [this] { BitBtnAbrirLivroClick(); });

@@ -107,6 +107,8 @@ private:
     void BitBtnImportarClick();
     // Pede o ficheiro da forma do utilizador; um ficheiro que não serve diz porquê e deixa a forma que estava.
     void EscolherFormaDoFicheiro();
+    // Pede o ficheiro das mensagens (uma por linha); um ficheiro que não se lê ou sem frases diz porquê.
+    void EscolherMensagensDoFicheiro();
     void MostrarRelatorioImportacao(const TTemaLido& lido);
 
     IDialogos& FDialogos;
@@ -148,6 +150,7 @@ TPedidoFicheiro PedidoGuardarPdf(const std::u16string& nomeProposto);
 TPedidoFicheiro PedidoAbrirTema();
 TPedidoFicheiro PedidoAbrirLivro();
 TPedidoFicheiro PedidoAbrirForma();
+TPedidoFicheiro PedidoAbrirMensagens();
 
 // O texto da dica de "Importar".
 QString DicaImportar();

@@ -36,6 +36,11 @@ void TPainelOpcoes::DefinirDicas() {
     dica(ComboBoxForma, "A forma das grelhas: o quadrado de sempre, uma das formas (coração, estrela, Portugal…),\n"
                         "uma diferente em cada puzzle, ou a sua, de um ficheiro de texto («#» casa, «.» sem casa)\n"
                         "ou de uma imagem PNG a preto e branco. As palavras e as letras seguem as casas da forma.");
+    dica(ComboBoxMensagem, "Uma mensagem escondida: depois de encontrar as palavras, as letras que sobram formam uma\n"
+                           "frase. Um provérbio diferente em cada puzzle, a sua frase em todos, ou uma por puzzle de\n"
+                           "um ficheiro (uma por linha). A grelha enche-se de palavras até sobrarem só essas letras,\n"
+                           "por isso o «Máximo de palavras» não conta.");
+    dica(EditMensagem, "A frase a esconder em todos os puzzles (as letras contam; espaços e pontuação não).");
     dica(CheckBoxAcentos, "Com acentos, a grelha leva as letras acentuadas (Á, Ç, Õ…);\n"
                           "sem eles, as palavras escondem-se sem acentos.");
     dica(CheckBoxAbrirPDF, "Abre o PDF no visualizador predefinido depois de gravado.");

@@ -4,13 +4,17 @@
 #include "app/Conversoes.hpp"
 #include "app/PainelVista.hpp"
 #include "book/Amostra.hpp"
+#include "book/FormaDoLivro.hpp"
+#include "book/MensagemDoLivro.hpp"
 #include "book/Opcoes.hpp"
 #include "book/Verificacao.hpp"
 #include "core/Erro.hpp"
+#include "core/Ficheiros.hpp"
 #include "core/Texto.hpp"
 #include "print/Formato.hpp"
 #include "storage/FormaFicheiro.hpp"
 #include "themes/Biblioteca.hpp"
+#include "themes/Mensagens.hpp"
 
 #include <QLabel>
 #include <QPushButton>
@@ -78,6 +82,25 @@ void TFormMain::EscolherFormaDoFicheiro() {
     }
 }
 
+void TFormMain::EscolherMensagensDoFicheiro() {
+    const auto caminho = FDialogos.EscolherParaAbrir(PedidoAbrirMensagens());
+    if (!caminho) {
+        FOpcoes->DesfazerPedidoDeMensagens();
+        return;
+    }
+    try {
+        std::vector<std::u16string> frases = FrasesDosBytes(
+            LerFicheiro(*caminho, {1024U * 1024U, u"é demasiado grande para ser uma lista de mensagens"}));
+        if (frases.empty()) {
+            throw EZelta(u"O ficheiro não tem nenhuma frase.");
+        }
+        FOpcoes->DefinirMensagens(std::move(frases), DeUtf8(caminho->filename().string()));
+    } catch (const EZelta& e) {
+        FOpcoes->DesfazerPedidoDeMensagens();
+        FDialogos.Mensagem(TTipoMensagem::tmErro, u"Não foi possível usar as mensagens.\r\n" + e.Mensagem());
+    }
+}
+
 void TFormMain::MostrarAnalise(const TLeituraOpcoes& leitura) {
     FOpcoes->OferecerLados([&leitura](std::int32_t lado) {
         return !leitura.Ok || LadoCabeNoFormato(leitura.Config, leitura.Impressao, lado);
@@ -90,7 +113,11 @@ void TFormMain::MostrarAnalise(const TLeituraOpcoes& leitura) {
     const TAnalise analise =
         AnalisarOpcoes(leitura.Config, TemasComDicionario(FCatalogo), FTrabalhoDoPool, leitura.Impressao);
     LabelResumo->setText(QTexto(ResumoDasOpcoes(leitura.Config, analise.NumTemas)));
-    const std::optional<std::u16string> faltaNaAutoria = FaltaNaAutoria(leitura.Autoria);
+    std::optional<std::u16string> faltaNaAutoria = FaltaNaAutoria(leitura.Autoria);
+    // As frases dadas conferem-se com a lista negra, como na produção.
+    if (!faltaNaAutoria && analise.PodeGerar) {
+        faltaNaAutoria = FaltaNasFrases(leitura.Config, LimitesDaForma(leitura.Config).Casas, FCatalogo.ListaNegra);
+    }
     const bool podeGerar = analise.PodeGerar && !faltaNaAutoria;
     Estado(!analise.PodeGerar ? analise.Motivo : faltaNaAutoria ? *faltaNaAutoria : analise.Aviso);
     BitBtnGerar->setEnabled(podeGerar);

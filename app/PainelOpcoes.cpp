@@ -101,6 +101,7 @@ TPainelOpcoes::TPainelOpcoes(QWidget* pai) : QWidget(pai) {
     CriarGrupoLivro();
     CriarImpressao();
     CriarAutoria();
+    CriarMensagem();
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->addWidget(GroupBoxLivro);
@@ -249,6 +250,62 @@ void TPainelOpcoes::CriarAutoria() {
     Seccoes->addTab(autoria, QStringLiteral("Autor"));
 }
 
+// A mensagem escondida: nenhuma, um provérbio em cada puzzle, uma frase para todos, ou uma por puzzle de um ficheiro.
+void TPainelOpcoes::CriarMensagem() {
+    auto* seccao = Criar<QWidget>(nullptr, "SeccaoMensagem");
+    auto* grelha = new QGridLayout(seccao);
+    grelha->setContentsMargins(12, 10, 12, 10);
+    grelha->setHorizontalSpacing(8);
+    ComboBoxMensagem = Lista(seccao, "ComboBoxMensagem");
+    for (const char* item : {"Nenhuma", "Um provérbio em cada puzzle", "A minha frase, em todos os puzzles",
+                             "Uma por puzzle, de um ficheiro…"}) {
+        ComboBoxMensagem->addItem(QString::fromUtf8(item));
+    }
+    grelha->addLayout(LinhaComLista(seccao, "LabelMensagem", "Mensagem escondida", ComboBoxMensagem, false), 0, 0);
+    EditMensagem = Criar<QLineEdit>(seccao, "EditMensagem");
+    EditMensagem->setFont(FonteDaJanela(17));
+    EditMensagem->setMinimumHeight(31);
+    EditMensagem->setPlaceholderText(QStringLiteral("A frase que as letras que sobram formam"));
+    EditMensagem->setEnabled(false);
+    grelha->addWidget(EditMensagem, 1, 0);
+    grelha->setRowStretch(2, 1);
+    Seccoes->addTab(seccao, QStringLiteral("Mensagem"));
+}
+
+void TPainelOpcoes::LerMensagem(TConfigLivro& config) const {
+    config.Frases.clear();
+    switch (ComboBoxMensagem->currentIndex()) {
+    case 1:
+        config.Mensagem = TModoMensagem::mmProverbios;
+        break;
+    case 2:
+        config.Mensagem = TModoMensagem::mmFrases;
+        config.Frases = {std::u16string(Aparar(NormalizarNfc(U16(EditMensagem->text()))))};
+        break;
+    case 3:
+        config.Mensagem = TModoMensagem::mmFrases;
+        config.Frases = FMensagensDoFicheiro;
+        break;
+    default:
+        config.Mensagem = TModoMensagem::mmNenhuma;
+    }
+}
+
+void TPainelOpcoes::DefinirMensagens(std::vector<std::u16string> frases, const std::u16string& nomeDoFicheiro) {
+    FMensagensDoFicheiro = std::move(frases);
+    const int ultima = ComboBoxMensagem->count() - 1;
+    ComboBoxMensagem->setItemText(ultima, QTexto(u"Uma por puzzle, de " + nomeDoFicheiro));
+    FMensagemAnterior = ultima;
+    if (AoMudar) {
+        AoMudar();
+    }
+}
+
+void TPainelOpcoes::DesfazerPedidoDeMensagens() {
+    const QSignalBlocker bloqueio(ComboBoxMensagem);
+    ComboBoxMensagem->setCurrentIndex(FMensagemAnterior);
+}
+
 void TPainelOpcoes::LigarEventos() {
     const auto mudou = [this] {
         if (AoMudar) {
@@ -279,6 +336,21 @@ void TPainelOpcoes::LigarEventos() {
             AoPedirFormaDoFicheiro();
         }
     });
+    // Como a forma: o ficheiro das mensagens pede-se sempre que o utilizador o escolhe.
+    connect(ComboBoxMensagem, &QComboBox::currentIndexChanged, this, [this, mudou](int indice) {
+        EditMensagem->setEnabled(indice == 2);
+        EditNumPalavras->setEnabled(indice == 0);
+        if (indice != ComboBoxMensagem->count() - 1) {
+            FMensagemAnterior = indice;
+            mudou();
+        }
+    });
+    connect(ComboBoxMensagem, &QComboBox::activated, this, [this](int indice) {
+        if (indice == ComboBoxMensagem->count() - 1 && AoPedirMensagens) {
+            AoPedirMensagens();
+        }
+    });
+    connect(EditMensagem, &QLineEdit::textChanged, this, mudou);
     // A autoria muda a capa, o rodapé e os direitos, e pode ser recusada: a análise volta a correr.
     for (QLineEdit* e : {EditAutor, EditEditora, EditIsbn}) {
         connect(e, &QLineEdit::textChanged, this, mudou);
@@ -368,6 +440,7 @@ TLeituraOpcoes TPainelOpcoes::LerOpcoes() const {
     }
     r.Config.Acentos = CheckBoxAcentos->isChecked();
     LerForma(r.Config);
+    LerMensagem(r.Config);
     r.Impressao = LerImpressao();
     r.Autoria = LerAutoria();
     DefinirEntrada(r.Config, LivroEscolhido());

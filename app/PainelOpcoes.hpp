@@ -81,6 +81,10 @@ public:
 
     // Qualquer mudança de uma opção que a análise lê (o título e "Abrir PDF" não contam).
     std::function<void()> AoMudar;
+    // As mensagens de um ficheiro, uma por puzzle: ficam escolhidas, com o nome do ficheiro na lista.
+    void DefinirMensagens(std::vector<std::u16string> frases, const std::u16string& nomeDoFicheiro);
+    void DesfazerPedidoDeMensagens();
+    std::function<void()> AoPedirMensagens;
     // A escolha «Do ficheiro…» da forma: quem tem os diálogos pede o ficheiro e chama DefinirFormaPropria.
     std::function<void()> AoPedirFormaDoFicheiro;
     // O título mudou: só a capa da pré-visualização muda com ele.
@@ -95,6 +99,8 @@ private:
     void CriarGrupoLivro();
     void CriarImpressao();
     void CriarAutoria();
+    void CriarMensagem();
+    void LerMensagem(TConfigLivro& config) const;
     void DefinirDicas();
     void DicasDosCampos(const TIntervalos& limites);
     void LigarEventos();
@@ -132,6 +138,10 @@ private:
     QComboBox* ComboBoxCor = nullptr;
     QComboBox* ComboBoxFonte = nullptr;
     QComboBox* ComboBoxForma = nullptr;
+    QComboBox* ComboBoxMensagem = nullptr;
+    QLineEdit* EditMensagem = nullptr;
+    std::vector<std::u16string> FMensagensDoFicheiro;
+    int FMensagemAnterior = 0;
     std::optional<TDesenhoDeForma> FDesenhoProprio;
     int FFormaAnterior = 0;
 };

@@ -337,10 +337,14 @@ std::u16string ResumoDasOpcoes(const TConfigLivro& config, std::int32_t numTemas
     const std::u16string separador = u" · ";
     const std::u16string livro =
         config.Mix ? u"Mix" : config.Grupo + u" (" + Contagem(numTemas, u"tema", u"temas") + u")";
+    const std::u16string letras = u" de " + Decimal(config.MinLetras) + u" a " + Decimal(config.MaxLetras) + u" letras";
+    // Com mensagem, as palavras são as que enchem a grelha: o máximo não conta.
+    const std::u16string palavras =
+        config.Mensagem == TModoMensagem::mmNenhuma
+            ? u"até " + Contagem(config.NumPalavras, u"palavra", u"palavras") + letras
+            : u"palavras" + letras + u" até encher a grelha" + separador + u"mensagem escondida";
     return Contagem(config.NumPuzzles, u"puzzle", u"puzzles") + separador + RotuloTamanho(config.Lado) + separador +
-           livro + separador + NomeDoModo(config.Modo) + separador + u"até " +
-           Contagem(config.NumPalavras, u"palavra", u"palavras") + u" de " + Decimal(config.MinLetras) + u" a " +
-           Decimal(config.MaxLetras) + u" letras" +
+           livro + separador + NomeDoModo(config.Modo) + separador + palavras +
            (config.Forma.empty() ? u"" : separador + NomeDaFormaDoLivro(config));
 }
 
