@@ -54,7 +54,10 @@ std::optional<std::u16string> FaltaNasFrases(const TConfigLivro& config, std::in
     for (const std::u16string& frase : config.Frases) {
         const std::u16string letras = LetrasDaMensagem(frase, config.Acentos);
         const auto n = static_cast<std::int32_t>(letras.size());
-        const std::u16string citada = u"«" + Cortado(frase, 40) + u"»";
+        // Por partes: a soma de três textos numa expressão faz o GCC 12 -O3 avisar de uma sobreposição que não há.
+        std::u16string citada = u"«";
+        citada += Cortado(frase, 40);
+        citada += u"»";
         if (n < cabem.Minimo || n > cabem.Maximo) {
             return u"A mensagem " + citada + u" tem " + Decimal(n) + u" letras; nesta grelha cabem de " +
                    Decimal(cabem.Minimo) + u" a " + Decimal(cabem.Maximo) + u".";

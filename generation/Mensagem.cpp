@@ -27,7 +27,7 @@ bool ComprimentoQueServe(std::size_t letras, std::int32_t casas) {
 } // namespace
 
 TLetrasQueCabem LetrasQueCabem(std::int32_t casas) {
-    return {std::max(MenorMensagem, casas / 10), std::min(MaiorMensagem, casas / 4)};
+    return {std::max(MenorMensagem, casas / 12), std::min(MaiorMensagem, casas / 4)};
 }
 
 std::int32_t PalavrasDeUmPuzzleComMensagem(std::int32_t casas) {

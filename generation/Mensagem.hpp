@@ -19,7 +19,7 @@ namespace zelta {
 // tem; espaços, hífenes e pontuação caem.
 std::u16string LetrasDaMensagem(std::u16string_view frase, bool acentos);
 
-// Quantas letras uma mensagem pode ter numa grelha destas casas: entre um décimo e um quarto delas, de 12 a 60.
+// Quantas letras uma mensagem pode ter numa grelha destas casas: entre um duodécimo e um quarto delas, de 12 a 60.
 struct TLetrasQueCabem {
     std::int32_t Minimo = 0;
     std::int32_t Maximo = 0;

@@ -72,6 +72,38 @@ BENCHMARK_CAPTURE(BM_GerarPuzzles, Dicionario_20x20_30, 20, 30, u"Dicionário")-
 BENCHMARK_CAPTURE(BM_GerarPuzzles, Mix_15x15_20, 15, 20, u"")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GerarPuzzles, Dicionario_15x15_20, 15, 20, u"Dicionário")->Unit(benchmark::kMillisecond);
 
+// Um livro do Mix com um provérbio escondido em cada puzzle, por lado e modo: o tempo do livro e os puzzles que
+// faltam. 30 puzzles de 15 × 15 é o livro do objetivo (≤ 1 s).
+void BM_LivroComMensagem(benchmark::State& estado) {
+    const auto temas = Catalogo().Refs();
+    const auto listaNegra = ListaNegraDoRecurso();
+    TConfigLivro c = Config(static_cast<std::int32_t>(estado.range(0)), 10, u"");
+    c.Modo = static_cast<TModoDirecoes>(estado.range(1));
+    c.NumPuzzles = static_cast<std::int32_t>(estado.range(2));
+    c.MaxLetras = std::min(c.MaxLetras, c.Lado);
+    c.Mensagem = TModoMensagem::mmProverbios;
+    std::int64_t falhas = 0;
+    std::int64_t palavras = 0;
+    std::int64_t puzzles = 0;
+    for (auto _ : estado) {
+        TRelatorioLivro r;
+        const auto feitos = GerarPuzzles(c, temas, listaNegra, {}, r);
+        falhas += static_cast<std::int64_t>(r.Falhas.size());
+        for (const TPuzzle& p : feitos) {
+            palavras += static_cast<std::int64_t>(p.Palavras.size());
+        }
+        puzzles += static_cast<std::int64_t>(feitos.size());
+    }
+    estado.counters["sucesso"] =
+        1.0 - static_cast<double>(falhas) / static_cast<double>(estado.iterations() * c.NumPuzzles);
+    estado.counters["palavras"] = puzzles > 0 ? static_cast<double>(palavras) / static_cast<double>(puzzles) : 0;
+}
+BENCHMARK(BM_LivroComMensagem)
+    ->ArgsProduct({{10, 12, 15, 20}, {0, 1, 2}, {100}})
+    ->Args({15, 2, 30})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 // Um livro de 100 puzzles do Mix em 20 × 20 numa forma (vazia: o quadrado): com as palavras do quadrado na
 // proporção das casas (a mesma densidade, 25 em 400 casas), ou com o máximo que a forma aceita.
 void BM_GerarPuzzlesEmForma(benchmark::State& estado, std::u16string forma, bool noMaximo) {

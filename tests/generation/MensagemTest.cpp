@@ -84,8 +84,9 @@ TEST(Mensagem, LetrasDaFrase) {
     EXPECT_EQ(LetrasDaMensagem(u"Em abril, águas mil.", true), u"EMABRILÁGUASMIL");
 }
 
-// Em cada lado e modo, com e sem forma: cada palavra uma só vez, nada da lista negra, e as casas que sobram são
-// as letras da frase.
+// Mil grelhas e mais, em cada lado e modo, com e sem forma, com 30 provérbios ou uma frase dada: cada palavra uma só
+// vez, nada da lista negra (também nas letras da mensagem), e as casas que sobram, contadas à parte, são as letras
+// da frase.
 TEST(Mensagem, GrelhasComMensagemGuardamAsGarantias) {
     std::vector<std::u16string> letras;
     for (const auto& f : Frases()) {
@@ -97,7 +98,7 @@ TEST(Mensagem, GrelhasComMensagemGuardamAsGarantias) {
     for (const std::int32_t lado : {10, 12, 15, 20}) {
         for (const auto modo : {TModoDirecoes::mdSimples, TModoDirecoes::mdDiagonais, TModoDirecoes::mdTodas}) {
             for (const TForma forma : {TForma::fmQuadrado, TForma::fmCoracao}) {
-                for (std::uint32_t semente = 1; semente <= 10; ++semente) {
+                for (std::uint32_t semente = 1; semente <= 50; ++semente) {
                     TGeradorAleatorio g(semente * 31U + static_cast<std::uint32_t>(lado));
                     std::vector<std::u16string> palavras = teste::PalavrasPortuguesas();
                     g.Baralhar(palavras);
@@ -134,6 +135,7 @@ TEST(Mensagem, GrelhasComMensagemGuardamAsGarantias) {
         }
     }
     std::cout << "Com mensagem: " << feitas << " em " << chamadas << "\n";
+    EXPECT_GE(feitas, 1000);
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+#include "book/MensagemDoLivro.hpp"
+
+#include "TemasDeTeste.hpp"
+#include "VerificacaoBruta.hpp"
+#include "book/Livro.hpp"
+#include "book/Verificacao.hpp"
+#include "core/Texto.hpp"
+#include "themes/Dicionario.hpp"
+#include "themes/Mensagens.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zelta {
+namespace {
+
+TConfigLivro ComMensagem(TModoMensagem modo, std::vector<std::u16string> frases = {}) {
+    TConfigLivro c;
+    c.NumPuzzles = 4;
+    c.Lado = 12;
+    c.Modo = TModoDirecoes::mdTodas;
+    c.MinLetras = 3;
+    c.MaxLetras = 10;
+    c.NumPalavras = 10;
+    c.Grupo = u"Dicionário";
+    c.Semente = 5;
+    c.Mensagem = modo;
+    c.Frases = std::move(frases);
+    return c;
+}
+
+// As casas que nenhuma palavra cobre, pela ordem de leitura, contadas à parte do programa.
+std::u16string Sobras(const TPuzzle& p) {
+    const int passos[8][2] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}, {0, -1}, {-1, 0}, {-1, -1}, {1, -1}};
+    std::vector<bool> cobertas(p.Grelha.size(), false);
+    for (const auto& w : p.Palavras) {
+        for (int k = 0; k < static_cast<int>(w.Palavra.size()); ++k) {
+            cobertas[static_cast<std::size_t>((w.Linha + k * passos[w.Direcao][0]) * p.Lado + w.Coluna +
+                                              k * passos[w.Direcao][1])] = true;
+        }
+    }
+    std::u16string r;
+    for (std::size_t i = 0; i < p.Grelha.size(); ++i) {
+        if (!cobertas[i] && p.Grelha[i] != u' ') {
+            r += p.Grelha[i];
+        }
+    }
+    return r;
+}
+
+std::u16string SoLetras(std::u16string_view frase) {
+    std::u16string r;
+    for (const char16_t c : SemAcentos(MaiusculasCompletas(frase))) {
+        if (c >= u'A' && c <= u'Z') {
+            r += c;
+        }
+    }
+    return r;
+}
+
+// Os três modos: um provérbio diferente em cada puzzle, a mesma frase em todos, uma frase por puzzle pela ordem.
+TEST(MensagemDoLivro, LivrosComMensagemGuardamAsGarantias) {
+    const auto temas = RefsDe(teste::CatalogoDeTeste());
+    const std::vector<std::u16string> listaNegra{u"RATA", u"ROTA"};
+    const std::vector<std::u16string> lista{u"Devagar se vai ao longe.", u"Quem espera sempre alcança.",
+                                            u"Cão que ladra não morde.", u"A união faz a força."};
+    for (const TConfigLivro& c :
+         {ComMensagem(TModoMensagem::mmProverbios), ComMensagem(TModoMensagem::mmFrases, {u"Bom dia, turma!"}),
+          ComMensagem(TModoMensagem::mmFrases, lista)}) {
+        TRelatorioLivro r;
+        const std::vector<TPuzzle> puzzles = GerarPuzzles(c, temas, listaNegra, {}, r);
+        ASSERT_EQ(r.Gerados, c.NumPuzzles) << (r.Falhas.empty() ? "" : ParaUtf8(r.Falhas.front()));
+        std::set<std::u16string> mensagens;
+        for (std::size_t i = 0; i < puzzles.size(); ++i) {
+            const TPuzzle& p = puzzles[i];
+            mensagens.insert(p.Mensagem);
+            EXPECT_EQ(Sobras(p), SoLetras(p.Mensagem));
+            EXPECT_EQ(FaltaNoPuzzle(p, c, listaNegra), std::nullopt);
+            EXPECT_EQ(teste::ViolacaoDaGrelha(p, 8, listaNegra, false), "");
+            if (c.Frases.size() == lista.size()) {
+                EXPECT_EQ(p.Mensagem, lista[i]);
+            }
+        }
+        EXPECT_EQ(mensagens.size(), c.Frases.size() == 1 ? 1U : puzzles.size());
+        // Uma mensagem mudada à mão já não se lê nas sobras.
+        TPuzzle mudada = puzzles.front();
+        mudada.Mensagem = u"Outra frase qualquer aqui.";
+        EXPECT_EQ(FaltaNoPuzzle(mudada, c, listaNegra),
+                  u"as letras que sobram não formam a mensagem «Outra frase qualquer aqui.»");
+        TPuzzle semMensagem = puzzles.front();
+        semMensagem.Mensagem.clear();
+        EXPECT_EQ(FaltaNoPuzzle(semMensagem, c, listaNegra), u"o puzzle não tem a mensagem escondida que o livro pede");
+    }
+}
+
+TEST(MensagemDoLivro, FrasesQueNaoServem) {
+    const std::vector<std::u16string> listaNegra{u"RATA"};
+    const TLetrasQueCabem cabem = LetrasQueCabem(144);
+    struct Caso {
+        std::vector<std::u16string> Frases;
+        std::u16string Frase;
+    };
+    for (const Caso& c : std::vector<Caso>{
+             {{}, u"Escreva a mensagem a esconder."},
+             {{u"Devagar se vai ao longe.", u"Quem espera sempre alcança."},
+              u"Há 2 mensagens para 4 puzzles: faltam 2."},
+             {{u"Olá a todos!"},
+              u"A mensagem «Olá a todos!» tem 9 letras; nesta grelha cabem de " + Decimal(cabem.Minimo) + u" a " +
+                  Decimal(cabem.Maximo) + u"."},
+             {{u"A barata foi para a rua."},
+              u"A mensagem «A barata foi para a rua.» esconderia uma palavra que o livro não pode ter; escreva "
+              u"outra."},
+             // Ao contrário também: «ATAR» lido da direita para a esquerda.
+             {{u"Vamos atar o barco ao cais."},
+              u"A mensagem «Vamos atar o barco ao cais.» esconderia uma palavra que o livro não pode ter; "
+              u"escreva outra."},
+         }) {
+        EXPECT_EQ(FaltaNasFrases(ComMensagem(TModoMensagem::mmFrases, c.Frases), 144, listaNegra), c.Frase);
+    }
+    EXPECT_EQ(FaltaNasFrases(ComMensagem(TModoMensagem::mmFrases, {u"Devagar se vai ao longe."}), 144, listaNegra),
+              std::nullopt);
+    EXPECT_EQ(FaltaNasFrases(ComMensagem(TModoMensagem::mmProverbios), 144, listaNegra), std::nullopt);
+}
+
+// Cada provérbio da coleção cabe numa grelha (12 a 60 letras) e não lê nenhuma palavra da lista negra, nem de trás
+// para a frente, nas letras seguidas como ficam na grelha (sem acentos).
+TEST(MensagemDoLivro, ColecaoServeEmTodasAsGrelhas) {
+    const TColecaoDeMensagens& colecao = ColecaoDeMensagens();
+    ASSERT_GE(colecao.Frases.size(), 400U);
+    const std::vector<std::u16string> listaNegra = ListaNegraDoRecurso();
+    ASSERT_FALSE(listaNegra.empty());
+    std::set<std::u16string> vistas;
+    for (std::size_t i = 0; i < colecao.Frases.size(); ++i) {
+        const std::u16string& letras = colecao.LetrasSemAcentos[i];
+        EXPECT_GE(letras.size(), 12U) << ParaUtf8(colecao.Frases[i]);
+        EXPECT_LE(letras.size(), 60U) << ParaUtf8(colecao.Frases[i]);
+        EXPECT_EQ(PalavraNegraNaMensagem(letras, listaNegra), u"") << ParaUtf8(colecao.Frases[i]);
+        EXPECT_TRUE(vistas.insert(letras).second) << ParaUtf8(colecao.Frases[i]);
+    }
+    // Cada lado tem muitas frases que lhe servem.
+    for (const std::int32_t lado : {10, 12, 15, 20}) {
+        const TLetrasQueCabem cabem = LetrasQueCabem(lado * lado);
+        const auto servem = std::count_if(colecao.LetrasSemAcentos.begin(), colecao.LetrasSemAcentos.end(),
+                                          [&](const std::u16string& l) {
+                                              const auto n = static_cast<std::int32_t>(l.size());
+                                              return n >= cabem.Minimo && n <= cabem.Maximo;
+                                          });
+        EXPECT_GE(servem, 50) << lado;
+    }
+}
+
+} // namespace
+} // namespace zelta
