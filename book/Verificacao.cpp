@@ -210,8 +210,8 @@ std::optional<std::u16string> FaltaNoPuzzle(const TPuzzle& p, const TConfigLivro
     }
     const bool comMensagem = config.Mensagem != TModoMensagem::mmNenhuma;
     if (comMensagem == p.Mensagem.empty()) {
-        return comMensagem ? u"o puzzle não tem a mensagem escondida que o livro pede"
-                           : u"o puzzle tem uma mensagem escondida num livro sem elas";
+        return comMensagem ? u"falta a mensagem escondida que o livro pede"
+                           : u"há uma mensagem escondida num livro sem elas";
     }
     // Um puzzle com mensagem leva as palavras que enchem a grelha: os máximos de palavras não contam.
     if (!comMensagem && numPalavras > MaxPalavrasDoLado(lado)) {

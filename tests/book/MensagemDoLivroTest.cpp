@@ -90,7 +90,7 @@ TEST(MensagemDoLivro, LivrosComMensagemGuardamAsGarantias) {
                   u"as letras que sobram não formam a mensagem «Outra frase qualquer aqui.»");
         TPuzzle semMensagem = puzzles.front();
         semMensagem.Mensagem.clear();
-        EXPECT_EQ(FaltaNoPuzzle(semMensagem, c, listaNegra), u"o puzzle não tem a mensagem escondida que o livro pede");
+        EXPECT_EQ(FaltaNoPuzzle(semMensagem, c, listaNegra), u"falta a mensagem escondida que o livro pede");
     }
 }
 

@@ -639,6 +639,62 @@ const TBase& BasePropria() {
     return b;
 }
 
+// Um livro com um provérbio em cada puzzle e um com as frases dadas.
+const TBase& BaseMensagens() {
+    static const TBase b = [] {
+        TConfigLivro c = Config(12, TModoDirecoes::mdTodas, false, EntradaMix, 3, 11);
+        c.Mensagem = TModoMensagem::mmProverbios;
+        TDadosLivro l = Livro(c);
+        return TBase{l, TJson::parse(Json(l))};
+    }();
+    return b;
+}
+
+const TBase& BaseFrases() {
+    static const TBase b = [] {
+        TConfigLivro c = Config(12, TModoDirecoes::mdTodas, true, EntradaMix, 2, 12);
+        c.Mensagem = TModoMensagem::mmFrases;
+        c.Frases = {u"Devagar se vai ao longe.", u"Água mole em pedra dura."};
+        TDadosLivro l = Livro(c);
+        return TBase{l, TJson::parse(Json(l))};
+    }();
+    return b;
+}
+
+// As mensagens voltam iguais, e a leitura confere que as letras que sobram as formam.
+TEST(LivroJson, MensagensGuardadasEConferidas) {
+    for (const TBase* base : {&BaseMensagens(), &BaseFrases()}) {
+        EXPECT_EQ(LerLivroJson(base->Json.dump(), ListaNegra()).Livro, base->Livro);
+        EXPECT_TRUE(base->Json["puzzles"][0].contains("mensagem"));
+    }
+    EXPECT_EQ(BaseMensagens().Json["opcoes"]["mensagem"], "proverbios");
+    EXPECT_EQ(BaseFrases().Json["opcoes"]["frases"][1], "Água mole em pedra dura.");
+    EXPECT_FALSE(BaseA().Json["opcoes"].contains("mensagem"));
+    EXPECT_FALSE(BaseA().Json["puzzles"][0].contains("mensagem"));
+    ConferirEstragos({
+        {"mensagem mudada", BaseMensagens,
+         [](TJson& j) {
+             j["puzzles"][1]["mensagem"] = "Outra frase qualquer aqui.";
+             return u"No puzzle 2, as letras que sobram não formam a mensagem «Outra frase qualquer aqui.».";
+         }},
+        {"sem mensagem", BaseMensagens,
+         [](TJson& j) {
+             j["puzzles"][0].erase("mensagem");
+             return u"No puzzle 1, falta a mensagem escondida que o livro pede.";
+         }},
+        {"modo desconhecido", BaseMensagens,
+         [](TJson& j) {
+             j["opcoes"]["mensagem"] = "poemas";
+             return u"O campo «opcoes.mensagem» devia ser «nenhuma», «proverbios» ou «frases».";
+         }},
+        {"frases sem lista", BaseFrases,
+         [](TJson& j) {
+             j["opcoes"].erase("frases");
+             return u"Falta o campo «opcoes.frases».";
+         }},
+    });
+}
+
 // As formas voltam iguais; a máscara de cada puzzle confere com as letras da grelha, e cada falta tem a sua frase.
 TEST(LivroJson, FormasGuardadasEConferidas) {
     for (const TBase* base : {&BaseFormas(), &BasePropria()}) {
