@@ -170,9 +170,13 @@ std::u16string RecusaDoFormato(const TConfigLivro& config, const TOpcoesImpressa
     const auto cabe = [&](const TOpcoesImpressao& imp, std::int32_t lado) {
         TConfigLivro c = config;
         c.MaxLetras = std::min(config.MaxLetras, lado);
-        return CabeNoFormato(imp, MedianizDoLado(config, imp, lado), lado,
-                             std::min(config.NumPalavras, MaxPalavrasDoLado(lado)),
-                             MaiorLarguraDaLista(c, escolhidos, imp.Fonte));
+        // Com mensagem, a lista tem as palavras que enchem a grelha, e a mensagem por encontrar fica por baixo.
+        const bool comMensagem = config.Mensagem != TModoMensagem::mmNenhuma;
+        const std::int32_t palavras = comMensagem ? PalavrasDeUmPuzzleComMensagem(lado * lado)
+                                                  : std::min(config.NumPalavras, MaxPalavrasDoLado(lado));
+        return CabeNoFormato(imp, MedianizDoLado(config, imp, lado), lado, palavras,
+                             MaiorLarguraDaLista(c, escolhidos, imp.Fonte),
+                             comMensagem ? LetrasQueCabem(lado * lado).Maximo : 0);
     };
     // O maior lado abaixo do pedido que cabe; 0 quando nenhum cabe.
     const auto maiorQueCabe = [&](const TOpcoesImpressao& imp) -> std::int32_t {
@@ -202,6 +206,10 @@ std::u16string RecusaDoFormato(const TConfigLivro& config, const TOpcoesImpressa
     }
     if (maior != 0) {
         return onde + u", a maior grelha que cabe é " + RotuloTamanho(maior) + u".";
+    }
+    if (config.Mensagem != TModoMensagem::mmNenhuma) {
+        return onde + u", nenhuma grelha cabe com a mensagem escondida e as palavras que enchem a grelha: escolha um "
+                      u"formato maior ou tire a letra grande.";
     }
     return onde + u", nenhuma grelha cabe com " + Decimal(config.NumPalavras) + u" palavras de até " +
            Decimal(config.MaxLetras) + u" letras: peça menos palavras ou palavras mais curtas.";

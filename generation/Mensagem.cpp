@@ -15,8 +15,9 @@ constexpr std::int32_t FrasesPorGrelha = 8;
 // As frases da coleção têm de 12 a 60 letras.
 constexpr std::int32_t MenorMensagem = 12;
 constexpr std::int32_t MaiorMensagem = 60;
-// Letras novas que cada palavra põe na grelha, em média, com os cruzamentos.
-constexpr std::int32_t LetrasNovasPorPalavra = 5;
+// Letras novas que cada palavra põe na grelha, em média, com os cruzamentos (medido: 15 × 15 leva cerca de 25
+// palavras, 20 × 20 cerca de 50); por baixo, para a conta não faltar.
+constexpr std::int32_t LetrasNovasPorPalavra = 7;
 
 bool ComprimentoQueServe(std::size_t letras, std::int32_t casas) {
     const TLetrasQueCabem cabem = LetrasQueCabem(casas);

@@ -25,8 +25,8 @@ struct TLetrasQueCabem {
     std::int32_t Maximo = 0;
 };
 TLetrasQueCabem LetrasQueCabem(std::int32_t casas);
-// Quantas palavras um puzzle com mensagem destas casas leva, mais ou menos: as casas que sobram da mensagem mais
-// curta, a cinco letras novas por palavra.
+// Quantas palavras um puzzle com mensagem destas casas leva, por cima: as casas que sobram da mensagem mais curta,
+// a sete letras novas por palavra.
 std::int32_t PalavrasDeUmPuzzleComMensagem(std::int32_t casas);
 // A primeira palavra da lista negra que as letras da mensagem leem seguidas, nos dois sentidos (sem acentos);
 // vazia quando não há nenhuma.

@@ -3,15 +3,12 @@
 #pragma once
 
 #include "layout/Canvas.hpp"
+#include "print/Formato.hpp"
 
 #include <string>
 #include <string_view>
 
 namespace zelta {
-
-inline constexpr std::u16string_view FraseDaMensagem =
-    u"Mensagem escondida: depois de encontrar todas as palavras, as letras que sobram, lidas da esquerda para a "
-    u"direita e de cima para baixo, formam uma frase.";
 
 // A altura (mm) do bloco da mensagem por encontrar numa largura, na letra de tamanho s; desenha-o a partir de
 // (x, y) quando desenhar.

@@ -283,7 +283,7 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     const double y1 = y0 + lg + EspacoLista(g);
     const auto palavras = OrdenarPalavras(pz.Palavras);
     // A mensagem por encontrar fica no fundo da mancha; a lista tem o espaço que sobra por cima dela.
-    const double sm = g.Pt(9, g.Minimos().Lista);
+    const double sm = LetraDaMensagemNaPagina(g);
     const double mensagem =
         pz.Mensagem.empty()
             ? 0

@@ -166,15 +166,27 @@ bool GrelhaCabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std
            LetraDaCelula(CelulaSolucao(g, PlanoSolucoes(g, lado), lado)) >= m.Solucoes;
 }
 
+double LetraDaMensagemNaPagina(const TGeometriaPagina& g) { return g.Pt(9, g.Minimos().Lista); }
+
+double AlturaDaMensagemNaPagina(const TGeometriaPagina& g, std::int32_t maisLetras) {
+    const double em = PtParaMilimetros(LetraDaMensagemNaPagina(g));
+    const double linhasDaFrase = std::ceil(static_cast<double>(FraseDaMensagem.size()) * 0.5 * em / g.LarguraMancha);
+    // Os traços: 1,1 em por letra e 1,2 em entre palavras (uma a cada cinco letras), mais a pontuação.
+    const double tracos = (maisLetras * 1.1 + maisLetras / 5.0 * 1.2 + 4) * em;
+    const double linhasDosTracos = std::ceil(tracos / g.LarguraMancha);
+    return (linhasDaFrase + 0.5) * 1.35 * em + linhasDosTracos * 2.0 * em + g.Mm(3);
+}
+
 bool CabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int32_t lado, std::int32_t numPalavras,
-                   double larguraEm) {
+                   double larguraEm, std::int32_t maisLetrasDaMensagem) {
     if (!GrelhaCabeNoFormato(impressao, medianiz, lado)) {
         return false;
     }
     const TGeometriaPagina g = Geometria(impressao, medianiz, true);
     const double c = CelulaPuzzle(g, lado);
     // A mesma procura da lista da paginação, com a palavra mais larga que pode sair no lugar da medida.
-    const double altura = g.FundoMancha - (YGrelha(g) + c * lado + EspacoLista(g));
+    const double altura = g.FundoMancha - (YGrelha(g) + c * lado + EspacoLista(g)) -
+                          (maisLetrasDaMensagem > 0 ? AlturaDaMensagemNaPagina(g, maisLetrasDaMensagem) : 0);
     for (const double t : TamanhosDaLista(g)) {
         const double w = LarguraNaLista(larguraEm, t);
         const double a = PtParaMilimetros(t) * PassoLinhaLista;

@@ -139,7 +139,15 @@ double LarguraNaLista(double larguraEm, double tamanhoPt);
 bool GrelhaCabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int32_t lado);
 // Se uma página de puzzle e as soluções deste lado cabem no formato, sem nada abaixo dos mínimos, com
 // numPalavras palavras das quais a mais larga mede larguraEm; medianiz é a do pior caso do livro.
+// A frase que explica a mensagem escondida, por baixo da lista de um puzzle que a tem.
+inline constexpr std::u16string_view FraseDaMensagem =
+    u"Mensagem escondida: depois de encontrar todas as palavras, as letras que sobram, lidas da esquerda para a "
+    u"direita e de cima para baixo, formam uma frase.";
+// A letra do bloco da mensagem por encontrar (pt) e a altura (mm) que ele pode ocupar no fundo da página: a frase e
+// os traços de uma mensagem de até maisLetras letras.
+double LetraDaMensagemNaPagina(const TGeometriaPagina& g);
+double AlturaDaMensagemNaPagina(const TGeometriaPagina& g, std::int32_t maisLetras);
 bool CabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int32_t lado, std::int32_t numPalavras,
-                   double larguraEm);
+                   double larguraEm, std::int32_t maisLetrasDaMensagem = 0);
 
 } // namespace zelta
