@@ -278,10 +278,15 @@ void TPainelOpcoes::LerMensagem(TConfigLivro& config) const {
     case 1:
         config.Mensagem = TModoMensagem::mmProverbios;
         break;
-    case 2:
+    case 2: {
         config.Mensagem = TModoMensagem::mmFrases;
-        config.Frases = {std::u16string(Aparar(NormalizarNfc(U16(EditMensagem->text()))))};
+        // Um campo vazio não é uma frase de zero letras: a linha de estado pede a frase.
+        std::u16string frase(Aparar(NormalizarNfc(U16(EditMensagem->text()))));
+        if (!frase.empty()) {
+            config.Frases = {std::move(frase)};
+        }
         break;
+    }
     case 3:
         config.Mensagem = TModoMensagem::mmFrases;
         config.Frases = FMensagensDoFicheiro;
@@ -302,8 +307,17 @@ void TPainelOpcoes::DefinirMensagens(std::vector<std::u16string> frases, const s
 }
 
 void TPainelOpcoes::DesfazerPedidoDeMensagens() {
-    const QSignalBlocker bloqueio(ComboBoxMensagem);
-    ComboBoxMensagem->setCurrentIndex(FMensagemAnterior);
+    {
+        const QSignalBlocker bloqueio(ComboBoxMensagem);
+        ComboBoxMensagem->setCurrentIndex(FMensagemAnterior);
+    }
+    // Sem o sinal, os campos ficariam como os deixou a escolha do ficheiro.
+    LigarCamposDaMensagem(FMensagemAnterior);
+}
+
+void TPainelOpcoes::LigarCamposDaMensagem(int indice) {
+    EditMensagem->setEnabled(indice == 2);
+    EditNumPalavras->setEnabled(indice == 0);
 }
 
 void TPainelOpcoes::LigarEventos() {
@@ -338,8 +352,7 @@ void TPainelOpcoes::LigarEventos() {
     });
     // Como a forma: o ficheiro das mensagens pede-se sempre que o utilizador o escolhe.
     connect(ComboBoxMensagem, &QComboBox::currentIndexChanged, this, [this, mudou](int indice) {
-        EditMensagem->setEnabled(indice == 2);
-        EditNumPalavras->setEnabled(indice == 0);
+        LigarCamposDaMensagem(indice);
         if (indice != ComboBoxMensagem->count() - 1) {
             FMensagemAnterior = indice;
             mudou();

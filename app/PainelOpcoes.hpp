@@ -101,6 +101,8 @@ private:
     void CriarAutoria();
     void CriarMensagem();
     void LerMensagem(TConfigLivro& config) const;
+    // Liga o campo da frase só para a frase, e o máximo de palavras só sem mensagem.
+    void LigarCamposDaMensagem(int indice);
     void DefinirDicas();
     void DicasDosCampos(const TIntervalos& limites);
     void LigarEventos();

@@ -126,9 +126,10 @@ constexpr const char* OpcoesDoLivro[] = {
     "--autor",   "--editora",  "--isbn",       "--licenca",        "--ano",      "--sinopse",
     "--cor",     "--fonte",    "--forma",      "--forma-ficheiro", "--mensagem", "--mensagens"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
-constexpr const char* OpcoesDeUmLivroNovo[] = {
-    "--tamanho", "--direcoes", "--min-letras", "--max-letras", "--palavras", "--puzzles",       "--livro",
-    "--acentos", "--semente",  "--estrito",    "--importar",   "--forma",    "--forma-ficheiro"};
+constexpr const char* OpcoesDeUmLivroNovo[] = {"--tamanho",        "--direcoes", "--min-letras", "--max-letras",
+                                               "--palavras",       "--puzzles",  "--livro",      "--acentos",
+                                               "--semente",        "--estrito",  "--importar",   "--forma",
+                                               "--forma-ficheiro", "--mensagem", "--mensagens"};
 
 // O programa com as suas opções e a ajuda em português; os valores vão para b.
 void DeclararOpcoes(CLI::App& app, TBrutos& b) {

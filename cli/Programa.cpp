@@ -105,7 +105,9 @@ TConfigLivro ConfigDoLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmb
     if (a.Mensagem) {
         const bool proverbios = IguaisSemCaixaAscii(*a.Mensagem, u"auto");
         c.Mensagem = proverbios ? TModoMensagem::mmProverbios : TModoMensagem::mmFrases;
-        c.Frases = proverbios ? std::vector<std::u16string>{} : std::vector<std::u16string>{*a.Mensagem};
+        // Uma frase vazia fica sem frases: a recusa pede a mensagem, em vez de contar zero letras.
+        c.Frases = proverbios || a.Mensagem->empty() ? std::vector<std::u16string>{}
+                                                     : std::vector<std::u16string>{*a.Mensagem};
     }
     if (a.Mensagens) {
         try {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QWheelEvent>
 
 #include <QComboBox>
@@ -92,8 +93,14 @@ TEST(Janela, EtiquetasDosCamposComUmSoTamanhoDeLetraEInteiras) {
     QApplication::processEvents();
     const int px = t.Controlo<QLabel>("LabelMinLetras")->font().pixelSize();
     for (const char* nome : {"LabelMinLetras", "LabelMaxLetras", "LabelNumPalavras", "LabelNumPuzzles",
-                             "LabelTituloLivro", "LabelLivro", "LabelForma", "LabelFormato"}) {
+                             "LabelTituloLivro", "LabelLivro", "LabelForma", "LabelFormato", "LabelMensagem"}) {
         auto* etiqueta = t.Controlo<QLabel>(nome);
+        // Uma secção escondida não se dispõe: mostra-se a da etiqueta, quando está numa.
+        auto* seccoes = t.Controlo<QTabWidget>("SeccoesOpcoes");
+        if (const int i = seccoes->indexOf(etiqueta->parentWidget()); i >= 0) {
+            seccoes->setCurrentIndex(i);
+            QApplication::processEvents();
+        }
         EXPECT_EQ(etiqueta->font().pixelSize(), px) << nome;
         EXPECT_GE(etiqueta->width(), etiqueta->sizeHint().width()) << nome;
     }
@@ -196,7 +203,8 @@ TEST(Janela, TextoEscritoFicaEGerarDesligaComAFraseCerta) {
 // que desliza a janela.
 TEST(Janela, RodaSemFocoNaoMudaListasNemCampos) {
     TJanelaDeTeste t;
-    for (const char* nome : {"ComboBoxLivro", "ComboBoxForma", "ComboBoxFormato", "ComboBoxFonte", "EditNumPuzzles"}) {
+    for (const char* nome :
+         {"ComboBoxLivro", "ComboBoxForma", "ComboBoxFormato", "ComboBoxFonte", "ComboBoxMensagem", "EditNumPuzzles"}) {
         auto* controlo = t.Controlo<QWidget>(nome);
         const QString antes = t.Resumo();
         const QPointF centro = QRectF(controlo->rect()).center();
