@@ -89,8 +89,7 @@ void TFormMain::EscolherMensagensDoFicheiro() {
         return;
     }
     try {
-        std::vector<std::u16string> frases = FrasesDosBytes(
-            LerFicheiro(*caminho, {1024U * 1024U, u"é demasiado grande para ser uma lista de mensagens"}));
+        std::vector<std::u16string> frases = FrasesDoFicheiro(*caminho);
         if (frases.empty()) {
             throw EZelta(u"O ficheiro não tem nenhuma frase.");
         }

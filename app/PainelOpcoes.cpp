@@ -279,7 +279,7 @@ void TPainelOpcoes::LerMensagem(TConfigLivro& config) const {
         config.Mensagem = TModoMensagem::mmProverbios;
         break;
     case 2: {
-        config.Mensagem = TModoMensagem::mmFrases;
+        config.Mensagem = TModoMensagem::mmFrase;
         // Um campo vazio não é uma frase de zero letras: a linha de estado pede a frase.
         std::u16string frase(Aparar(NormalizarNfc(U16(EditMensagem->text()))));
         if (!frase.empty()) {

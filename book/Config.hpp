@@ -14,8 +14,9 @@
 
 namespace zelta {
 
-// A mensagem escondida de um livro: nenhuma, um provérbio diferente em cada puzzle, ou as frases dadas.
-enum class TModoMensagem : std::uint8_t { mmNenhuma = 0, mmProverbios = 1, mmFrases = 2 };
+// A mensagem escondida de um livro: nenhuma, um provérbio diferente em cada puzzle, uma frase dada para todos os
+// puzzles, ou uma frase dada por puzzle.
+enum class TModoMensagem : std::uint8_t { mmNenhuma = 0, mmProverbios = 1, mmFrase = 2, mmFrases = 3 };
 
 struct TConfigLivro {
     std::int32_t NumPuzzles = 0;
@@ -32,7 +33,7 @@ struct TConfigLivro {
     std::u16string Forma{}; // vazia: o quadrado; senão o nome de uma forma, «variada» ou «propria» (book/FormaDoLivro)
     TMascara FormaPropria{}; // com «propria», a forma do utilizador, do lado do livro
     TModoMensagem Mensagem = TModoMensagem::mmNenhuma;
-    std::vector<std::u16string> Frases{}; // com mmFrases: uma para todos os puzzles, ou uma por puzzle
+    std::vector<std::u16string> Frases{}; // a de mmFrase, ou as de mmFrases, pela ordem dos puzzles
     friend bool operator==(const TConfigLivro&, const TConfigLivro&) = default;
 };
 

@@ -1,6 +1,7 @@
 // As frases de cada puzzle e a análise das frases dadas.
 #include "book/MensagemDoLivro.hpp"
 
+#include "book/Opcoes.hpp"
 #include "core/Texto.hpp"
 #include "themes/Mensagens.hpp"
 
@@ -12,8 +13,8 @@ TMensagensDoLivro::TMensagensDoLivro(const TConfigLivro& config)
     : FModo(config.Mensagem), FAcentos(config.Acentos), FFrases(config.Frases) {}
 
 const TMensagensPossiveis& TMensagensDoLivro::DoPuzzle(std::int32_t indice) {
-    if (FModo == TModoMensagem::mmFrases) {
-        const std::size_t i = FFrases.size() == 1 ? 0 : static_cast<std::size_t>(indice);
+    if (FModo == TModoMensagem::mmFrase || FModo == TModoMensagem::mmFrases) {
+        const std::size_t i = FModo == TModoMensagem::mmFrase ? 0 : static_cast<std::size_t>(indice);
         FPossiveis = {i < FFrases.size() ? FFrases[i] : std::u16string(), {}, {}};
         return FPossiveis;
     }
@@ -39,16 +40,16 @@ std::int32_t PalavrasPorPuzzle(const TConfigLivro& config, std::int32_t casas) {
 
 std::optional<std::u16string> FaltaNasFrases(const TConfigLivro& config, std::int32_t casas,
                                              const std::vector<std::u16string>& listaNegra) {
-    if (config.Mensagem != TModoMensagem::mmFrases) {
+    if (config.Mensagem != TModoMensagem::mmFrase && config.Mensagem != TModoMensagem::mmFrases) {
         return std::nullopt;
     }
     if (config.Frases.empty()) {
         return std::u16string(u"Escreva a mensagem a esconder.");
     }
     const auto linhas = static_cast<std::int32_t>(config.Frases.size());
-    if (linhas > 1 && linhas < config.NumPuzzles) {
-        return u"Há " + Decimal(linhas) + u" mensagens para " + Decimal(config.NumPuzzles) + u" puzzles: faltam " +
-               Decimal(config.NumPuzzles - linhas) + u".";
+    if (config.Mensagem == TModoMensagem::mmFrases && linhas < config.NumPuzzles) {
+        return u"Há " + Contagem(linhas, u"mensagem", u"mensagens") + u" para " + Decimal(config.NumPuzzles) +
+               u" puzzles: faltam " + Decimal(config.NumPuzzles - linhas) + u".";
     }
     const TLetrasQueCabem cabem = LetrasQueCabem(casas);
     for (const std::u16string& frase : config.Frases) {

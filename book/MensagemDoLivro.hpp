@@ -36,8 +36,9 @@ private:
 // As palavras que a escolha tem de juntar para um puzzle deste livro: as do livro, ou as que uma mensagem pede.
 std::int32_t PalavrasPorPuzzle(const TConfigLivro& config, std::int32_t casas);
 
-// O que impede as frases dadas de servir, numa frase: nenhuma frase, menos linhas do que puzzles, letras a mais ou a
-// menos para a grelha, uma palavra da lista negra. Nada quando servem (ou o livro não tem frases dadas).
+// O que impede as frases dadas de servir, numa frase: nenhuma frase, menos frases do que puzzles (uma por puzzle),
+// letras a mais ou a menos para a grelha, uma palavra da lista negra. Nada quando servem (ou o livro não tem frases
+// dadas).
 std::optional<std::u16string> FaltaNasFrases(const TConfigLivro& config, std::int32_t casas,
                                              const std::vector<std::u16string>& listaNegra);
 

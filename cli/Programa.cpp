@@ -51,9 +51,6 @@ std::u16string CaminhoParaMostrar(const std::filesystem::path& p) {
     return DeUtf8((ec ? p : absoluto).lexically_normal().string());
 }
 
-// Nenhuma lista de mensagens precisa de mais: quinhentos puzzles de sessenta letras cabem em bem menos.
-constexpr std::uint64_t MaxBytesMensagens = 1024U * 1024U;
-
 // Uma falha que acaba o programa com um estado e uma linha em stderr.
 struct TFim {
     int Estado;
@@ -104,15 +101,14 @@ TConfigLivro ConfigDoLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmb
     }
     if (a.Mensagem) {
         const bool proverbios = IguaisSemCaixaAscii(*a.Mensagem, u"auto");
-        c.Mensagem = proverbios ? TModoMensagem::mmProverbios : TModoMensagem::mmFrases;
+        c.Mensagem = proverbios ? TModoMensagem::mmProverbios : TModoMensagem::mmFrase;
         // Uma frase vazia fica sem frases: a recusa pede a mensagem, em vez de contar zero letras.
         c.Frases = proverbios || a.Mensagem->empty() ? std::vector<std::u16string>{}
                                                      : std::vector<std::u16string>{*a.Mensagem};
     }
     if (a.Mensagens) {
         try {
-            c.Frases = FrasesDosBytes(
-                LerFicheiro(*a.Mensagens, {MaxBytesMensagens, u"é demasiado grande para ser uma lista de mensagens"}));
+            c.Frases = FrasesDoFicheiro(*a.Mensagens);
         } catch (const EZelta& e) {
             throw TFim{SaidaErro, u"Erro: " + e.Mensagem()};
         }

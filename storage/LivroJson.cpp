@@ -45,9 +45,10 @@ constexpr std::array<std::pair<TFonteLivro, std::string_view>, 3> NomesDasFontes
     {TFonteLivro::flOpenDyslexic, "opendyslexic"},
 }};
 
-constexpr std::array<std::pair<TModoMensagem, std::string_view>, 3> NomesDasMensagens{{
+constexpr std::array<std::pair<TModoMensagem, std::string_view>, 4> NomesDasMensagens{{
     {TModoMensagem::mmNenhuma, "nenhuma"},
     {TModoMensagem::mmProverbios, "proverbios"},
+    {TModoMensagem::mmFrase, "frase"},
     {TModoMensagem::mmFrases, "frases"},
 }};
 
@@ -503,7 +504,7 @@ TLivroLido LerLivro(const TLido& raiz) {
     }
     if (opcoes.contains("mensagem")) {
         c.Mensagem = Escolha(opcoes, "mensagem", nasOpcoes, NomesDasMensagens);
-        if (c.Mensagem == TModoMensagem::mmFrases) {
+        if (c.Mensagem == TModoMensagem::mmFrase || c.Mensagem == TModoMensagem::mmFrases) {
             const TLido& frases = Lista(opcoes, "frases", nasOpcoes);
             for (std::size_t i = 0; i < frases.size(); ++i) {
                 if (!frases[i].is_string()) {
@@ -559,7 +560,7 @@ std::string LivroEmJson(const TDadosLivro& livro, std::u16string_view entrada, c
     }
     if (config.Mensagem != TModoMensagem::mmNenhuma) {
         j["opcoes"]["mensagem"] = NomeDe(NomesDasMensagens, config.Mensagem);
-        if (config.Mensagem == TModoMensagem::mmFrases) {
+        if (config.Mensagem == TModoMensagem::mmFrase || config.Mensagem == TModoMensagem::mmFrases) {
             TJson frases = TJson::array();
             for (const std::u16string& f : config.Frases) {
                 frases.push_back(ParaUtf8(f));

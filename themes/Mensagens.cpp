@@ -1,6 +1,7 @@
 // A leitura das frases segue a dos temas: a mesma deteção da codificação e as mesmas linhas.
 #include "themes/Mensagens.hpp"
 
+#include "core/Ficheiros.hpp"
 #include "core/Recursos.hpp"
 #include "core/Texto.hpp"
 #include "generation/Mensagem.hpp"
@@ -17,6 +18,13 @@ std::vector<std::u16string> FrasesDosBytes(std::span<const std::uint8_t> bytes) 
         }
     });
     return frases;
+}
+
+std::vector<std::u16string> FrasesDoFicheiro(const std::filesystem::path& caminho) {
+    // Nenhuma lista de mensagens precisa de mais: quinhentos puzzles de sessenta letras cabem em bem menos.
+    constexpr std::uint64_t MaxBytesDasFrases = 1024U * 1024U;
+    return FrasesDosBytes(
+        LerFicheiro(caminho, {MaxBytesDasFrases, u"é demasiado grande para ser uma lista de mensagens"}));
 }
 
 const TColecaoDeMensagens& ColecaoDeMensagens() {

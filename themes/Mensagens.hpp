@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace zelta {
 
 // As frases não vazias de um texto, aparadas e em NFC; as linhas começadas por «#» são comentários.
 std::vector<std::u16string> FrasesDosBytes(std::span<const std::uint8_t> bytes);
+// As frases de um ficheiro do utilizador; levanta EZelta quando não se lê ou passa de 1 MiB.
+std::vector<std::u16string> FrasesDoFicheiro(const std::filesystem::path& caminho);
 
 // A coleção embutida: as frases e, pela mesma ordem, as suas letras na grelha, com e sem acentos.
 struct TColecaoDeMensagens {

@@ -47,7 +47,7 @@ TEST(MensagemNaJanela, CadaEscolhaDaAsOpcoesELigaSoOsCamposQueContam) {
         bool Frase, NumPalavras;
     } casos[] = {
         {1, TModoMensagem::mmProverbios, {}, false, false},
-        {2, TModoMensagem::mmFrases, {devagar}, true, false},
+        {2, TModoMensagem::mmFrase, {devagar}, true, false},
         {0, TModoMensagem::mmNenhuma, {}, false, true},
     };
     for (const auto& c : casos) {
@@ -119,7 +119,7 @@ TEST(MensagemNaJanela, FrasesDoFicheiroOuAEscolhaQueEstava) {
         bool Frase, NumPalavras;
     } casos[] = {
         {0, std::nullopt, TModoMensagem::mmNenhuma, false, true},
-        {2, std::nullopt, TModoMensagem::mmFrases, true, false},
+        {2, std::nullopt, TModoMensagem::mmFrase, true, false},
         {1, pasta / "vazio.txt", TModoMensagem::mmProverbios, false, false},
         {0, pasta / "vazio.txt", TModoMensagem::mmNenhuma, false, true},
     };

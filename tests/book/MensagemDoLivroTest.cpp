@@ -66,7 +66,7 @@ TEST(MensagemDoLivro, LivrosComMensagemGuardamAsGarantias) {
     const std::vector<std::u16string> lista{u"Devagar se vai ao longe.", u"Quem espera sempre alcança.",
                                             u"Cão que ladra não morde.", u"A união faz a força."};
     for (const TConfigLivro& c :
-         {ComMensagem(TModoMensagem::mmProverbios), ComMensagem(TModoMensagem::mmFrases, {u"Bom dia, turma!"}),
+         {ComMensagem(TModoMensagem::mmProverbios), ComMensagem(TModoMensagem::mmFrase, {u"Bom dia, turma!"}),
           ComMensagem(TModoMensagem::mmFrases, lista)}) {
         TRelatorioLivro r;
         const std::vector<TPuzzle> puzzles = GerarPuzzles(c, temas, listaNegra, {}, r);
@@ -100,11 +100,15 @@ TEST(MensagemDoLivro, FrasesQueNaoServem) {
     struct Caso {
         std::vector<std::u16string> Frases;
         std::u16string Frase;
+        TModoMensagem Modo = TModoMensagem::mmFrase;
     };
     for (const Caso& c : std::vector<Caso>{
              {{}, u"Escreva a mensagem a esconder."},
              {{u"Devagar se vai ao longe.", u"Quem espera sempre alcança."},
-              u"Há 2 mensagens para 4 puzzles: faltam 2."},
+              u"Há 2 mensagens para 4 puzzles: faltam 2.",
+              TModoMensagem::mmFrases},
+             // Uma por puzzle: uma só frase também não chega.
+             {{u"Devagar se vai ao longe."}, u"Há 1 mensagem para 4 puzzles: faltam 3.", TModoMensagem::mmFrases},
              {{u"Olá a todos!"},
               u"A mensagem «Olá a todos!» tem 9 letras; nesta grelha cabem de " + Decimal(cabem.Minimo) + u" a " +
                   Decimal(cabem.Maximo) + u"."},
@@ -116,9 +120,9 @@ TEST(MensagemDoLivro, FrasesQueNaoServem) {
               u"A mensagem «Vamos atar o barco ao cais.» esconderia uma palavra que o livro não pode ter; "
               u"escreva outra."},
          }) {
-        EXPECT_EQ(FaltaNasFrases(ComMensagem(TModoMensagem::mmFrases, c.Frases), 144, listaNegra), c.Frase);
+        EXPECT_EQ(FaltaNasFrases(ComMensagem(c.Modo, c.Frases), 144, listaNegra), c.Frase);
     }
-    EXPECT_EQ(FaltaNasFrases(ComMensagem(TModoMensagem::mmFrases, {u"Devagar se vai ao longe."}), 144, listaNegra),
+    EXPECT_EQ(FaltaNasFrases(ComMensagem(TModoMensagem::mmFrase, {u"Devagar se vai ao longe."}), 144, listaNegra),
               std::nullopt);
     EXPECT_EQ(FaltaNasFrases(ComMensagem(TModoMensagem::mmProverbios), 144, listaNegra), std::nullopt);
 }

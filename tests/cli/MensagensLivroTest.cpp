@@ -161,11 +161,12 @@ TEST_F(MensagensLivro, FraseDadaEmTodosEFrasesDoFicheiroPelaOrdem) {
     const std::string devagar = "Devagar se vai ao longe.";
     const struct {
         std::vector<std::string> Args;
+        std::string Modo;                // opcoes.mensagem
         std::vector<std::string> Frases; // as de opcoes.frases
         std::vector<std::string> DosPuzzles;
     } casos[] = {
-        {{"--mensagem", devagar}, {devagar}, {devagar, devagar, devagar}},
-        {{"--mensagens", "frases.txt"}, ficheiro, ficheiro},
+        {{"--mensagem", devagar}, "frase", {devagar}, {devagar, devagar, devagar}},
+        {{"--mensagens", "frases.txt"}, "frases", ficheiro, ficheiro},
     };
     for (const auto& c : casos) {
         std::vector<std::string> args = c.Args;
@@ -174,7 +175,7 @@ TEST_F(MensagensLivro, FraseDadaEmTodosEFrasesDoFicheiroPelaOrdem) {
         const TExecucao e = CorrerPequeno(args);
         ASSERT_EQ(e.Estado, 0) << c.Args[1] << ": " << e.Erros;
         const json j = Json((nome + ".json").c_str());
-        EXPECT_EQ(j["opcoes"]["mensagem"], "frases");
+        EXPECT_EQ(j["opcoes"]["mensagem"], c.Modo);
         EXPECT_EQ(j["opcoes"]["frases"], json(c.Frases));
         EXPECT_EQ(MensagensConferidas(j), c.DosPuzzles);
     }

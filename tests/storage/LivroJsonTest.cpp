@@ -685,7 +685,7 @@ TEST(LivroJson, MensagensGuardadasEConferidas) {
         {"modo desconhecido", BaseMensagens,
          [](TJson& j) {
              j["opcoes"]["mensagem"] = "poemas";
-             return u"O campo «opcoes.mensagem» devia ser «nenhuma», «proverbios» ou «frases».";
+             return u"O campo «opcoes.mensagem» devia ser «nenhuma», «proverbios», «frase» ou «frases».";
          }},
         {"frases sem lista", BaseFrases,
          [](TJson& j) {
