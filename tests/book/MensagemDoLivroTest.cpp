@@ -30,35 +30,6 @@ TConfigLivro ComMensagem(TModoMensagem modo, std::vector<std::u16string> frases 
     return c;
 }
 
-// As casas que nenhuma palavra cobre, pela ordem de leitura, contadas à parte do programa.
-std::u16string Sobras(const TPuzzle& p) {
-    const int passos[8][2] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}, {0, -1}, {-1, 0}, {-1, -1}, {1, -1}};
-    std::vector<bool> cobertas(p.Grelha.size(), false);
-    for (const auto& w : p.Palavras) {
-        for (int k = 0; k < static_cast<int>(w.Palavra.size()); ++k) {
-            cobertas[static_cast<std::size_t>((w.Linha + k * passos[w.Direcao][0]) * p.Lado + w.Coluna +
-                                              k * passos[w.Direcao][1])] = true;
-        }
-    }
-    std::u16string r;
-    for (std::size_t i = 0; i < p.Grelha.size(); ++i) {
-        if (!cobertas[i] && p.Grelha[i] != u' ') {
-            r += p.Grelha[i];
-        }
-    }
-    return r;
-}
-
-std::u16string SoLetras(std::u16string_view frase) {
-    std::u16string r;
-    for (const char16_t c : SemAcentos(MaiusculasCompletas(frase))) {
-        if (c >= u'A' && c <= u'Z') {
-            r += c;
-        }
-    }
-    return r;
-}
-
 // Os três modos: um provérbio diferente em cada puzzle, a mesma frase em todos, uma frase por puzzle pela ordem.
 TEST(MensagemDoLivro, LivrosComMensagemGuardamAsGarantias) {
     const auto temas = RefsDe(teste::CatalogoDeTeste());
@@ -75,7 +46,7 @@ TEST(MensagemDoLivro, LivrosComMensagemGuardamAsGarantias) {
         for (std::size_t i = 0; i < puzzles.size(); ++i) {
             const TPuzzle& p = puzzles[i];
             mensagens.insert(p.Mensagem);
-            EXPECT_EQ(Sobras(p), SoLetras(p.Mensagem));
+            EXPECT_EQ(teste::SobrasDaGrelha(p), teste::LetrasSemAcentosDaFrase(p.Mensagem));
             EXPECT_EQ(FaltaNoPuzzle(p, c, listaNegra), std::nullopt);
             EXPECT_EQ(teste::ViolacaoDaGrelha(p, 8, listaNegra, false), "");
             if (c.Frases.size() == lista.size()) {

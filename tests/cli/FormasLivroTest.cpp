@@ -1,5 +1,6 @@
 // As formas das grelhas no zelta-livro: o JSON de um livro em forma, a forma do utilizador num ficheiro (texto ou
 // PNG), as recusas com a frase que diz porquê e a reimpressão noutro formato.
+#include "LivroNumaPasta.hpp"
 #include "cli/Programa.hpp"
 #include "core/Texto.hpp"
 #include "generation/Formas.hpp"
@@ -23,38 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct TExecucao {
-    int Estado = -1;
-    std::string Erros;
-};
-
 // Um livro pequeno de todos os temas, que não pede um mínimo de puzzles.
 const std::vector<std::string> LivroPequeno{"--livro", "Mix de Temas", "--puzzles", "3", "--semente", "11"};
 
-class FormasLivro : public ::testing::Test {
+class FormasLivro : public teste::TLivroNumaPasta {
 protected:
-    void SetUp() override { fs::create_directories(Trabalho); }
-
-    TExecucao Correr(std::vector<std::string> args) const {
-        args.insert(args.begin(), {"--temas", (Raiz / "temas").string()});
-        std::ostringstream saida, erros;
-        const fs::path antes = fs::current_path();
-        fs::current_path(Trabalho);
-        const int estado = cli::Executar(args, cli::TAmbiente{saida, erros, false, {}});
-        fs::current_path(antes);
-        return {estado, erros.str()};
-    }
-
-    TExecucao CorrerPequeno(std::vector<std::string> mais) const {
-        mais.insert(mais.begin(), LivroPequeno.begin(), LivroPequeno.end());
-        return Correr(mais);
-    }
-
-    json Json(const char* nome) const { return json::parse(teste::LerBytes(Trabalho / nome)); }
-
-    const teste::TPastaTemporaria Temporaria;
-    const fs::path& Raiz = Temporaria.Caminho();
-    const fs::path Trabalho = Raiz / "trabalho";
+    FormasLivro() : TLivroNumaPasta(LivroPequeno) {}
 };
 
 std::vector<std::string> Linhas(const TMascara& m) { return LinhasDaMascara(m); }
@@ -120,7 +95,8 @@ bool NoDisco(int l, int c) { return (l - 7) * (l - 7) + (c - 7) * (c - 7) <= 45;
 // Cada puzzle guarda a forma e a máscara dela; no quadrado o JSON é o de sempre, sem nenhuma das duas. O nome,
 // como os das outras listas, lê-se sem olhar a maiúsculas.
 TEST_F(FormasLivro, FormaDoProgramaNoJsonComAsLetrasSoDentroDela) {
-    const TExecucao e = CorrerPequeno({"--forma", " Estrela ", "--json", "estrela.json", "--saida", "estrela.pdf"});
+    const teste::TExecucao e =
+        CorrerPequeno({"--forma", " Estrela ", "--json", "estrela.json", "--saida", "estrela.pdf"});
     ASSERT_EQ(e.Estado, 0) << e.Erros;
     const json j = Json("estrela.json");
     EXPECT_EQ(j["opcoes"]["forma"], "estrela");
@@ -144,8 +120,8 @@ TEST_F(FormasLivro, FormaDoProgramaNoJsonComAsLetrasSoDentroDela) {
 // A variada passa por todas as formas do programa menos o quadrado, cada uma com a sua máscara; reimpressa noutro
 // formato, cada puzzle fica com a forma e a grelha que tinha.
 TEST_F(FormasLivro, VariadaUsaNoveFormasEAReimpressaoGuardaAs) {
-    const TExecucao e = Correr({"--livro", "Mix de Temas", "--puzzles", "9", "--semente", "4", "--tamanho", "12",
-                                "--forma", "variada", "--json", "variada.json", "--saida", "variada.pdf"});
+    const teste::TExecucao e = Correr({"--livro", "Mix de Temas", "--puzzles", "9", "--semente", "4", "--tamanho", "12",
+                                       "--forma", "variada", "--json", "variada.json", "--saida", "variada.pdf"});
     ASSERT_EQ(e.Estado, 0) << e.Erros;
     const json j = Json("variada.json");
     EXPECT_EQ(j["opcoes"]["forma"], "variada");
@@ -160,7 +136,7 @@ TEST_F(FormasLivro, VariadaUsaNoveFormasEAReimpressaoGuardaAs) {
     }
     EXPECT_EQ(formas.size(), 9U);
 
-    const TExecucao r =
+    const teste::TExecucao r =
         Correr({"--reimprimir", "variada.json", "--formato", "a5", "--saida", "a5.pdf", "--json", "a5.json"});
     ASSERT_EQ(r.Estado, 0) << r.Erros;
     const json a5 = Json("a5.json");
@@ -195,7 +171,7 @@ TEST_F(FormasLivro, FormaDoFicheiroEmTextoEEmPng) {
         EXPECT_EQ(p["forma"], "propria");
         EXPECT_EQ(MascaraConferida(p), disco);
     }
-    const TExecucao r =
+    const teste::TExecucao r =
         Correr({"--reimprimir", "texto.json", "--formato", "a5", "--saida", "a5.pdf", "--json", "a5.json"});
     ASSERT_EQ(r.Estado, 0) << r.Erros;
     const json a5 = Json("a5.json");
@@ -265,7 +241,7 @@ TEST_F(FormasLivro, FormasQueNaoServemRecusamSeComAFrase) {
     for (const auto& c : casos) {
         std::vector<std::string> args = c.Args;
         args.insert(args.end(), {"--saida", "nada.pdf"});
-        const TExecucao e = Correr(args);
+        const teste::TExecucao e = Correr(args);
         EXPECT_EQ(e.Estado, c.Estado) << c.Frase;
         EXPECT_NE(e.Erros.find(c.Frase), std::string::npos) << e.Erros;
         EXPECT_FALSE(fs::exists(Trabalho / "nada.pdf")) << c.Frase;
@@ -300,7 +276,8 @@ TEST_F(FormasLivro, FicheirosDeFormaQueNaoServemDizemPorque) {
         if (!c.Conteudo.empty()) {
             teste::EscreverBytes(Trabalho / c.Ficheiro, c.Conteudo);
         }
-        const TExecucao e = CorrerPequeno({"--tamanho", "15", "--forma-ficheiro", c.Ficheiro, "--saida", "nada.pdf"});
+        const teste::TExecucao e =
+            CorrerPequeno({"--tamanho", "15", "--forma-ficheiro", c.Ficheiro, "--saida", "nada.pdf"});
         EXPECT_EQ(e.Estado, c.Estado) << c.Ficheiro;
         EXPECT_NE(e.Erros.find(c.Frase), std::string::npos) << e.Erros;
         EXPECT_FALSE(fs::exists(Trabalho / "nada.pdf")) << c.Ficheiro;

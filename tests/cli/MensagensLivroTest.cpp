@@ -1,6 +1,7 @@
 // A mensagem escondida no zelta-livro: os provérbios, a frase dada e as frases de um ficheiro ficam no JSON e nas
 // letras que sobram de cada grelha; as que não servem recusam-se com a frase que diz porquê, e a reimpressão
 // guarda-as.
+#include "LivroNumaPasta.hpp"
 #include "cli/Programa.hpp"
 #include "core/Texto.hpp"
 #include "tests/support/PastaTemporaria.hpp"
@@ -22,40 +23,14 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct TExecucao {
-    int Estado = -1;
-    std::string Erros;
-};
-
 // Todos os temas (o grupo por omissão pode não ter palavras que encham uma grelha), em 12 × 12: 144 casas, uma
 // mensagem de 12 a 36 letras.
 const std::vector<std::string> LivroPequeno{"--livro",   "Mix de Temas", "--puzzles", "3",
                                             "--tamanho", "12",           "--semente", "11"};
 
-class MensagensLivro : public ::testing::Test {
+class MensagensLivro : public teste::TLivroNumaPasta {
 protected:
-    void SetUp() override { fs::create_directories(Trabalho); }
-
-    TExecucao Correr(std::vector<std::string> args) const {
-        args.insert(args.begin(), {"--temas", (Raiz / "temas").string()});
-        std::ostringstream saida, erros;
-        const fs::path antes = fs::current_path();
-        fs::current_path(Trabalho);
-        const int estado = cli::Executar(args, cli::TAmbiente{saida, erros, false, {}});
-        fs::current_path(antes);
-        return {estado, erros.str()};
-    }
-
-    TExecucao CorrerPequeno(std::vector<std::string> mais) const {
-        mais.insert(mais.begin(), LivroPequeno.begin(), LivroPequeno.end());
-        return Correr(mais);
-    }
-
-    json Json(const char* nome) const { return json::parse(teste::LerBytes(Trabalho / nome)); }
-
-    const teste::TPastaTemporaria Temporaria;
-    const fs::path& Raiz = Temporaria.Caminho();
-    const fs::path Trabalho = Raiz / "trabalho";
+    MensagensLivro() : TLivroNumaPasta(LivroPequeno) {}
 };
 
 // As letras de uma frase numa grelha sem acentos: maiúsculas, acentos tirados, o resto fora.
@@ -123,7 +98,7 @@ std::vector<std::string> MensagensConferidas(const json& livro) {
 // «auto» dá a cada puzzle um provérbio da coleção, sem repetir; reimpresso noutro formato, o livro guarda as
 // mensagens e as grelhas.
 TEST_F(MensagensLivro, ProverbioDiferenteEmCadaPuzzleEAReimpressaoGuardaOs) {
-    const TExecucao e = CorrerPequeno({"--mensagem", "auto", "--json", "livro.json", "--saida", "livro.pdf"});
+    const teste::TExecucao e = CorrerPequeno({"--mensagem", "auto", "--json", "livro.json", "--saida", "livro.pdf"});
     ASSERT_EQ(e.Estado, 0) << e.Erros;
     const json j = Json("livro.json");
     EXPECT_EQ(j["opcoes"]["mensagem"], "proverbios");
@@ -136,7 +111,7 @@ TEST_F(MensagensLivro, ProverbioDiferenteEmCadaPuzzleEAReimpressaoGuardaOs) {
         EXPECT_NE(std::find(colecao.begin(), colecao.end(), DeUtf8(m)), colecao.end()) << m;
     }
 
-    const TExecucao r =
+    const teste::TExecucao r =
         Correr({"--reimprimir", "livro.json", "--formato", "a5", "--saida", "a5.pdf", "--json", "a5.json"});
     ASSERT_EQ(r.Estado, 0) << r.Erros;
     const json a5 = Json("a5.json");
@@ -172,7 +147,7 @@ TEST_F(MensagensLivro, FraseDadaEmTodosEFrasesDoFicheiroPelaOrdem) {
         std::vector<std::string> args = c.Args;
         const std::string nome = c.Args[0].substr(2);
         args.insert(args.end(), {"--json", nome + ".json", "--saida", nome + ".pdf"});
-        const TExecucao e = CorrerPequeno(args);
+        const teste::TExecucao e = CorrerPequeno(args);
         ASSERT_EQ(e.Estado, 0) << c.Args[1] << ": " << e.Erros;
         const json j = Json((nome + ".json").c_str());
         EXPECT_EQ(j["opcoes"]["mensagem"], c.Modo);
@@ -183,8 +158,8 @@ TEST_F(MensagensLivro, FraseDadaEmTodosEFrasesDoFicheiroPelaOrdem) {
 
 // Sem --livro, os provérbios servem ao grupo por omissão (que pede um puzzle por tema).
 TEST_F(MensagensLivro, ProverbiosNoGrupoPorOmissao) {
-    const TExecucao e = Correr({"--mensagem", "auto", "--puzzles", "7", "--tamanho", "12", "--semente", "5", "--json",
-                                "livro.json", "--saida", "livro.pdf"});
+    const teste::TExecucao e = Correr({"--mensagem", "auto", "--puzzles", "7", "--tamanho", "12", "--semente", "5",
+                                       "--json", "livro.json", "--saida", "livro.pdf"});
     ASSERT_EQ(e.Estado, 0) << e.Erros;
     const json j = Json("livro.json");
     EXPECT_EQ(j["opcoes"]["mensagem"], "proverbios");
@@ -218,7 +193,7 @@ TEST_F(MensagensLivro, MensagensQueNaoServemRecusamSeComAFrase) {
             args.insert(args.begin(), LivroPequeno.begin(), LivroPequeno.end());
         }
         args.insert(args.end(), {"--saida", "nada.pdf"});
-        const TExecucao e = Correr(args);
+        const teste::TExecucao e = Correr(args);
         EXPECT_EQ(e.Estado, c.Estado) << c.Frase;
         EXPECT_NE(e.Erros.find(c.Frase), std::string::npos) << e.Erros;
         EXPECT_FALSE(fs::exists(Trabalho / "nada.pdf")) << c.Frase;

@@ -13,36 +13,6 @@
 namespace zelta {
 namespace {
 
-// As casas que nenhuma palavra cobre, pela ordem de leitura, contadas à parte do programa.
-std::u16string Sobras(const TPuzzle& p) {
-    const int passos[8][2] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}, {0, -1}, {-1, 0}, {-1, -1}, {1, -1}};
-    std::vector<int> cobertas(p.Grelha.size(), 0);
-    for (const auto& w : p.Palavras) {
-        for (int k = 0; k < static_cast<int>(w.Palavra.size()); ++k) {
-            cobertas[static_cast<std::size_t>((w.Linha + k * passos[w.Direcao][0]) * p.Lado + w.Coluna +
-                                              k * passos[w.Direcao][1])] = 1;
-        }
-    }
-    std::u16string r;
-    for (std::size_t i = 0; i < p.Grelha.size(); ++i) {
-        if (cobertas[i] == 0 && p.Grelha[i] != u' ') {
-            r += p.Grelha[i];
-        }
-    }
-    return r;
-}
-
-// As letras de uma frase, à mão: maiúsculas ASCII e acentuadas, sem acentos.
-std::u16string SoLetras(std::u16string_view frase) {
-    std::u16string r;
-    for (const char16_t c : SemAcentos(MaiusculasCompletas(frase))) {
-        if (c >= u'A' && c <= u'Z') {
-            r += c;
-        }
-    }
-    return r;
-}
-
 const std::vector<std::u16string>& Frases() {
     static const std::vector<std::u16string> f{
         u"Quem não arrisca não petisca.",
@@ -124,7 +94,7 @@ TEST(Mensagem, GrelhasComMensagemGuardamAsGarantias) {
                         continue;
                     }
                     ++feitas;
-                    EXPECT_EQ(Sobras(p), SoLetras(p.Mensagem));
+                    EXPECT_EQ(teste::SobrasDaGrelha(p), teste::LetrasSemAcentosDaFrase(p.Mensagem));
                     EXPECT_TRUE(!dada || p.Mensagem == u"Devagar se vai ao longe.");
                     EXPECT_EQ(teste::ViolacaoDaGrelhaEmForma(p, LinhasDaMascara(mascara), NumDirecoes(modo),
                                                              teste::ListaNegraDeTeste(), false),

@@ -150,4 +150,37 @@ std::string ViolacaoDaGrelhaEmForma(const TPuzzle& puzzle, const std::vector<std
     return Violacao(puzzle, forma, numDirecoes, listaNegra, enchimentoDasPalavras);
 }
 
+std::u16string SobrasDaGrelha(const TPuzzle& puzzle) {
+    std::vector<bool> cobertas(puzzle.Grelha.size(), false);
+    for (const auto& w : puzzle.Palavras) {
+        for (const auto& [l, c] : CelulasDe(w)) {
+            if (l >= 0 && l < puzzle.Lado && c >= 0 && c < puzzle.Lado) {
+                cobertas[static_cast<std::size_t>(l * puzzle.Lado + c)] = true;
+            }
+        }
+    }
+    std::u16string r;
+    for (std::size_t i = 0; i < puzzle.Grelha.size(); ++i) {
+        if (!cobertas[i] && puzzle.Grelha[i] != u' ') {
+            r += puzzle.Grelha[i];
+        }
+    }
+    return r;
+}
+
+std::u16string LetrasSemAcentosDaFrase(std::u16string_view frase) {
+    std::u16string r;
+    for (char16_t c : frase) {
+        c = Dobrar(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c);
+        // As minúsculas acentuadas ficam a uma distância fixa das maiúsculas em Latin-1.
+        if (c >= u'\u00E0' && c <= u'\u00FE') {
+            c = Dobrar(static_cast<char16_t>(c - 0x20));
+        }
+        if (c >= u'A' && c <= u'Z') {
+            r += c;
+        }
+    }
+    return r;
+}
+
 } // namespace zelta::teste
