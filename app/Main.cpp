@@ -46,33 +46,25 @@ TPedidoFicheiro PedidoGuardarPdf(const std::u16string& nomeProposto) {
     return p;
 }
 
-TPedidoFicheiro PedidoAbrirLivro() {
+namespace {
+
+// Um pedido de abrir com o título e o filtro dos ficheiros que servem, e «Todos os ficheiros» depois dele.
+TPedidoFicheiro PedidoAbrir(std::u16string titulo, std::u16string filtro) {
     TPedidoFicheiro p;
-    p.Titulo = u"Abrir um livro gravado";
-    p.Filtros = {u"Livros (*.json)", u"Todos os ficheiros (*)"};
+    p.Titulo = std::move(titulo);
+    p.Filtros = {std::move(filtro), u"Todos os ficheiros (*)"};
     return p;
 }
 
-TPedidoFicheiro PedidoAbrirTema() {
-    TPedidoFicheiro p;
-    p.Titulo = u"Importar um tema";
-    p.Filtros = {u"Temas (*.txt)", u"Todos os ficheiros (*)"};
-    return p;
-}
+} // namespace
 
-TPedidoFicheiro PedidoAbrirForma() {
-    TPedidoFicheiro p;
-    p.Titulo = u"Escolher a forma das grelhas";
-    p.Filtros = {u"Formas (*.txt *.png)", u"Todos os ficheiros (*)"};
-    return p;
-}
+TPedidoFicheiro PedidoAbrirLivro() { return PedidoAbrir(u"Abrir um livro gravado", u"Livros (*.json)"); }
 
-TPedidoFicheiro PedidoAbrirMensagens() {
-    TPedidoFicheiro p;
-    p.Titulo = u"Escolher as mensagens escondidas";
-    p.Filtros = {u"Textos (*.txt)", u"Todos os ficheiros (*)"};
-    return p;
-}
+TPedidoFicheiro PedidoAbrirTema() { return PedidoAbrir(u"Importar um tema", u"Temas (*.txt)"); }
+
+TPedidoFicheiro PedidoAbrirForma() { return PedidoAbrir(u"Escolher a forma das grelhas", u"Formas (*.txt *.png)"); }
+
+TPedidoFicheiro PedidoAbrirMensagens() { return PedidoAbrir(u"Escolher as mensagens escondidas", u"Textos (*.txt)"); }
 
 TFormMain::TFormMain(IDialogos& dialogos, std::filesystem::path pastaDosTemas, QWidget* pai)
     : QWidget(pai), FDialogos(dialogos), FSemente(NovaSemente()) {
