@@ -18,6 +18,17 @@ namespace zelta {
 // puzzles, ou uma frase dada por puzzle.
 enum class TModoMensagem : std::uint8_t { mmNenhuma = 0, mmProverbios = 1, mmFrase = 2, mmFrases = 3 };
 
+// A dificuldade de um livro: nenhuma (só as opções contam), um nível para todos os puzzles, ou os quatro níveis
+// pela ordem, em quatro partes iguais (book/Dificuldade).
+enum class TDificuldade : std::uint8_t {
+    dfNenhuma = 0,
+    dfFacil = 1,
+    dfMedia = 2,
+    dfDificil = 3,
+    dfMuitoDificil = 4,
+    dfProgressiva = 5
+};
+
 struct TConfigLivro {
     std::int32_t NumPuzzles = 0;
     std::int32_t Lado = 0;
@@ -34,6 +45,8 @@ struct TConfigLivro {
     TMascara FormaPropria{}; // com «propria», a forma do utilizador, do lado do livro
     TModoMensagem Mensagem = TModoMensagem::mmNenhuma;
     std::vector<std::u16string> Frases{}; // a de mmFrase, ou as de mmFrases, pela ordem dos puzzles
+    TDificuldade Dificuldade = TDificuldade::dfNenhuma;
+    std::int32_t Secretas = 0; // palavras do tema escondidas em cada grelha além das da lista
     friend bool operator==(const TConfigLivro&, const TConfigLivro&) = default;
 };
 

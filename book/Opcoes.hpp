@@ -21,7 +21,8 @@ inline constexpr std::int32_t MinimoDeLetras = 3;         // nem o mínimo nem o
 inline constexpr std::int32_t MaximoDoMinimoDeLetras = 6; // o mínimo de letras não passa daqui
 inline constexpr std::int32_t MinimoDePalavras = 10;
 inline constexpr std::int32_t MaximoDePuzzles = 100;
-inline constexpr std::int32_t MaximoDoTitulo = 40; // caracteres, depois de aparado
+inline constexpr std::int32_t MaximoDoTitulo = 40;  // caracteres, depois de aparado
+inline constexpr std::int32_t MaximoDeSecretas = 5; // palavras secretas por puzzle
 
 // O título como se escreveu, na forma em que o livro o guarda: composto (NFC) e aparado. FaltaNoTitulo
 // (book/Verificacao) diz se serve.

@@ -25,6 +25,14 @@ struct TPosicao {
 // 0 horizontal, 1 vertical, 2 diagonal descendente, 3 diagonal ascendente.
 std::int32_t EixoDaDirecao(std::int32_t dir);
 
+// O que faz uma grelha mais ou menos difícil além das direções e das palavras. Os valores por omissão são os de uma
+// grelha sem nível.
+struct TDificuldadeGrelha {
+    std::int32_t AoContrarioPorCento = 50; // com as oito direções, a parte das palavras lidas ao contrário (20 a 80)
+    double PesoCruzamento = 3.0;           // pontos de cada cruzamento (até dois) numa posição; negativo evita-os
+    std::int32_t Armadilhas = 0;           // inícios de palavras escondidas, noutra direção, a semear no enchimento
+};
+
 // Uma tentativa de uma grelha; o gerador é emprestado pelo chamador.
 class TConstrutor {
 public:
@@ -99,6 +107,8 @@ struct TParamsGrelha {
     TModoDirecoes Modo = TModoDirecoes::mdSimples;
     std::int32_t NumPalavras = 0;
     TMascara Forma{}; // do mesmo lado; sem lado (por omissão), o quadrado inteiro
+    TDificuldadeGrelha Dificuldade{};
+    std::int32_t Secretas = 0; // das NumPalavras, quantas ficam fora da lista
 };
 
 // Se as palavras colocadas se repartem bem pelas direções (e pelos eixos, com diagonais); numa grelha em forma,

@@ -53,8 +53,12 @@ struct TPalavraColocada {
     std::int32_t Linha = 0;
     std::int32_t Coluna = 0;
     std::int32_t Direcao = 0;
+    bool Secreta = false; // escondida na grelha mas fora da lista: só as soluções a mostram
     friend bool operator==(const TPalavraColocada&, const TPalavraColocada&) = default;
 };
+
+// O nível de dificuldade de um puzzle; nvNenhum num livro sem dificuldade.
+enum class TNivel : std::uint8_t { nvNenhum = 0, nvFacil = 1, nvMedia = 2, nvDificil = 3, nvMuitoDificil = 4 };
 
 struct TPuzzle {
     std::int32_t Lado = 0;
@@ -63,6 +67,7 @@ struct TPuzzle {
     std::vector<TPalavraColocada> Palavras;
     std::u16string Forma;    // o nome da forma da grelha; vazio no quadrado
     std::u16string Mensagem; // a frase escondida nas casas que sobram; vazia sem mensagem
+    TNivel Nivel = TNivel::nvNenhum;
     friend bool operator==(const TPuzzle&, const TPuzzle&) = default;
 };
 

@@ -31,12 +31,18 @@ std::optional<TFonteLivro> FonteDoNome(std::u16string_view nome);
 inline constexpr TFonteLivro TodasAsFontes[] = {TFonteLivro::flLiberation, TFonteLivro::flAndika,
                                                 TFonteLivro::flOpenDyslexic};
 
+// A lista de palavras de cada puzzle: impressa, trocada por uma frase que só diz quantas são, ou guardada para as
+// páginas das soluções.
+enum class TEstiloLista : std::uint8_t { elNormal = 0, elContagem = 1, elEscondida = 2 };
+
 // Como o livro se imprime, à parte dos puzzles: o mesmo livro pode sair noutro formato.
 struct TOpcoesImpressao {
     TFormatoPagina Formato = TFormatoPagina::fpA4;
     bool Encadernar = false;  // margens espelhadas com medianiz e números no lado de fora
     bool LetraGrande = false; // letras maiores em tudo, soluções duas por página
     TFonteLivro Fonte = TFonteLivro::flLiberation;
+    TEstiloLista Lista = TEstiloLista::elNormal;
+    bool Minusculas = false; // as letras da grelha, da lista e das soluções em minúsculas (o livro guarda maiúsculas)
     friend bool operator==(const TOpcoesImpressao&, const TOpcoesImpressao&) = default;
 };
 
