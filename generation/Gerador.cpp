@@ -2,6 +2,7 @@
 #include "generation/Gerador.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zelta {
 
@@ -9,6 +10,8 @@ namespace {
 constexpr std::int32_t MaxTentativasColocacao = 12;
 constexpr std::int32_t MaxPassagensReparacao = 61;
 constexpr std::int32_t MaxSorteiosDeTroca = 8;
+// Três letras já prendem o olhar; duas aparecem por acaso em qualquer enchimento.
+constexpr std::int32_t LetrasDaArmadilha = 3;
 } // namespace
 
 std::int32_t EixoDaDirecao(std::int32_t dir) {
@@ -144,7 +147,7 @@ void TConstrutor::JuntarPosicoes(std::u16string_view palavra, std::int32_t dir, 
         // Pontua cruzar palavras (até duas) e castiga a letra do meio numa zona já cheia.
         const auto zl = static_cast<std::size_t>(Zona(r + meio * d.DLinha));
         const auto zc = static_cast<std::size_t>(Zona(c + meio * d.DColuna));
-        lista.push_back({r, c, dir, std::min(cruzamentos, 2) * 3.0 - FZona[zl][zc] * 0.2});
+        lista.push_back({r, c, dir, std::min(cruzamentos, 2) * FDificuldade.PesoCruzamento - FZona[zl][zc] * 0.2});
         return true;
     });
 }
@@ -170,7 +173,12 @@ void TConstrutor::ColocarTodas(const std::vector<TCandidata>& ordenadas, std::in
             continue;
         }
 
-        // Direções e eixos pouco usados pesam mais.
+        // Direções e eixos pouco usados pesam mais; com as oito, as de ler ao contrário pesam o que a dificuldade
+        // pede (metade e metade pesa o mesmo).
+        // O peso vai ao quadrado: o equilíbrio das direções puxa de volta para metade e metade.
+        const double aoContrario = std::clamp(FDificuldade.AoContrarioPorCento, 20, 80) / 100.0;
+        const double razao = aoContrario / (1.0 - aoContrario);
+        const double pesoAoContrario = razao * razao;
         std::array<double, 8> peso{};
         double total = 0.0;
         std::int32_t ultimaDisponivel = -1;
@@ -181,6 +189,9 @@ void TConstrutor::ColocarTodas(const std::vector<TCandidata>& ordenadas, std::in
             }
             const std::int32_t usos = FUsoDir[i] + 1;
             peso[i] = (1.0 / (usos * usos)) / (FUsoEixo[static_cast<std::size_t>(EixoDaDirecao(d))] + 1);
+            if (d >= 4) {
+                peso[i] *= pesoAoContrario;
+            }
             total += peso[i];
             ultimaDisponivel = d;
         }
@@ -336,6 +347,56 @@ void TConstrutor::Preencher() {
     }
 }
 
+void TConstrutor::SemearArmadilhas(std::int32_t quantas) {
+    if (quantas <= 0 || FColocadas.empty()) {
+        return;
+    }
+    constexpr std::int32_t n = LetrasDaArmadilha;
+    std::vector<bool> semeada(FGrelha.size(), false);
+    const auto dentro = [this](std::int32_t r, std::int32_t c) { return r >= 0 && r < FLado && c >= 0 && c < FLado; };
+    const auto livre = [&](std::int32_t r, std::int32_t c) {
+        const auto p = static_cast<std::size_t>(r * FLado + c);
+        return dentro(r, c) && !FFixa[p] && !semeada[p] && FGrelha[p] != CasaForaDaForma;
+    };
+    std::vector<std::int32_t> inicios;
+    for (std::int32_t sorteio = 0; sorteio < quantas * 4 && quantas > 0; ++sorteio) {
+        const TPalavraColocada& w =
+            FColocadas[static_cast<std::size_t>(FRng.Limite(static_cast<std::int32_t>(FColocadas.size())))];
+        const std::int32_t dir = FRng.Limite(FNumDir);
+        if (static_cast<std::int32_t>(w.Palavra.size()) <= n || dir == w.Direcao) {
+            continue;
+        }
+        const TDirecao d = Direcoes[static_cast<std::size_t>(dir)];
+        // Todas as casas de onde as três letras cabem em enchimento e a seguinte não continua a palavra.
+        inicios.clear();
+        for (std::int32_t r = 0; r < FLado; ++r) {
+            for (std::int32_t c = 0; c < FLado; ++c) {
+                bool cabe = true;
+                for (std::int32_t k = 0; k < n && cabe; ++k) {
+                    cabe = livre(r + k * d.DLinha, c + k * d.DColuna);
+                }
+                const std::int32_t rs = r + n * d.DLinha;
+                const std::int32_t cs = c + n * d.DColuna;
+                if (cabe && !(dentro(rs, cs) && FGrelha[static_cast<std::size_t>(rs * FLado + cs)] ==
+                                                     w.Palavra[static_cast<std::size_t>(n)])) {
+                    inicios.push_back(r * FLado + c);
+                }
+            }
+        }
+        if (inicios.empty()) {
+            continue;
+        }
+        const std::int32_t inicio =
+            inicios[static_cast<std::size_t>(FRng.Limite(static_cast<std::int32_t>(inicios.size())))];
+        for (std::int32_t k = 0; k < n; ++k) {
+            const auto p = static_cast<std::size_t>(inicio + k * (d.DLinha * FLado + d.DColuna));
+            FGrelha[p] = w.Palavra[static_cast<std::size_t>(k)];
+            semeada[p] = true;
+        }
+        --quantas;
+    }
+}
+
 char16_t TConstrutor::SortearLetra() {
     const std::int32_t r = FRng.Limite(FPesoTotal);
     std::int32_t soma = 0;
@@ -439,6 +500,21 @@ bool EquilibrioAceitavel(const std::vector<TPalavraColocada>& colocadas, std::in
     return true;
 }
 
+void MarcarSecretas(std::vector<TPalavraColocada>& palavras, std::int32_t quantas, TGeradorAleatorio& gerador) {
+    const auto n = static_cast<std::int32_t>(palavras.size());
+    if (quantas <= 0 || n <= quantas) {
+        return;
+    }
+    // As primeiras quantas de um baralhar parcial dos índices.
+    std::vector<std::int32_t> indices(static_cast<std::size_t>(n));
+    std::iota(indices.begin(), indices.end(), 0);
+    for (std::int32_t i = 0; i < quantas; ++i) {
+        const std::int32_t j = i + gerador.Limite(n - i);
+        std::swap(indices[static_cast<std::size_t>(i)], indices[static_cast<std::size_t>(j)]);
+        palavras[static_cast<std::size_t>(indices[static_cast<std::size_t>(i)])].Secreta = true;
+    }
+}
+
 bool ConstruirPuzzle(const TParamsGrelha& params, const std::vector<TCandidata>& candidatas,
                      const std::vector<std::u16string>& listaNegra, TGeradorAleatorio& gerador, TPuzzle& puzzle) {
     puzzle = TPuzzle{};
@@ -447,10 +523,12 @@ bool ConstruirPuzzle(const TParamsGrelha& params, const std::vector<TCandidata>&
     std::stable_sort(ordenadas.begin(), ordenadas.end(),
                      [](const TCandidata& a, const TCandidata& b) { return a.Palavra.size() > b.Palavra.size(); });
     const std::int32_t numDir = NumDirecoes(params.Modo);
-    const std::int32_t minimo = MinimoPalavras(params.NumPalavras);
+    // As secretas vêm além das da lista, que tem o seu mínimo.
+    const std::int32_t minimo = MinimoPalavras(params.NumPalavras - params.Secretas) + params.Secretas;
     const TMascara forma = params.Forma.Lado() == 0 ? TMascara::Cheia(params.Lado) : params.Forma;
     // Uma tentativa recomeça a grelha da anterior: a forma (e o alcance de cada casa) mede-se uma só vez.
     TConstrutor construtor(forma, numDir, gerador);
+    construtor.DefinirDificuldade(params.Dificuldade);
     for (std::int32_t tentativa = 0; tentativa < MaxTentativasColocacao; ++tentativa) {
         if (tentativa > 0) {
             construtor.Recomecar();
@@ -462,12 +540,14 @@ bool ConstruirPuzzle(const TParamsGrelha& params, const std::vector<TCandidata>&
             continue;
         }
         construtor.Preencher();
+        construtor.SemearArmadilhas(params.Dificuldade.Armadilhas);
         if (!construtor.Reparar(listaNegra)) {
             return false;
         }
         puzzle.Lado = forma.Lado();
         puzzle.Grelha = construtor.Grelha();
         puzzle.Palavras = construtor.Colocadas();
+        MarcarSecretas(puzzle.Palavras, params.Secretas, gerador);
         return true;
     }
     return false;

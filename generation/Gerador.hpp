@@ -44,6 +44,8 @@ public:
 
     // Volta à grelha vazia da forma, sem palavras, para outra tentativa.
     void Recomecar();
+    // O que a escolha das direções e das posições e o enchimento seguem a partir daqui.
+    void DefinirDificuldade(const TDificuldadeGrelha& dificuldade) { FDificuldade = dificuldade; }
     // Coloca as candidatas pela ordem dada, até maximo; a que não tem lugar fica de fora.
     void ColocarTodas(const std::vector<TCandidata>& ordenadas, std::int32_t maximo);
     // Coloca candidatas, pela ordem dada e a preferir cruzamentos, sem deixar menos de alvo casas livres; verdadeiro
@@ -58,6 +60,10 @@ public:
     bool SemProblemas(const std::vector<std::u16string>& listaNegra);
     // Enche as casas livres com letras das palavras colocadas, na proporção em que aparecem nelas.
     void Preencher();
+    // Semeia no enchimento, até quantas vezes, as primeiras três letras de uma palavra escondida noutra
+    // direção, sem a letra seguinte dela: inícios falsos que enganam o olhar. Só toca em letras de enchimento, por isso
+    // a reparação continua a decidir o que fica.
+    void SemearArmadilhas(std::int32_t quantas);
     // Troca letras de enchimento até cada palavra se ler uma só vez e nenhuma da lista negra aparecer fora
     // de uma palavra escondida; falso se não o conseguir num número fixo de passagens.
     bool Reparar(const std::vector<std::u16string>& listaNegra);
@@ -80,6 +86,7 @@ private:
 
     std::int32_t FLado;
     std::int32_t FNumDir;
+    TDificuldadeGrelha FDificuldade{};
     std::int32_t FMaiorPalavra; // a linha mais comprida da forma nas direções permitidas
     TGeradorAleatorio& FRng;
     std::u16string FGrelha;
@@ -116,8 +123,11 @@ struct TParamsGrelha {
 bool EquilibrioAceitavel(const std::vector<TPalavraColocada>& colocadas, std::int32_t numDirecoes,
                          bool emForma = false);
 
-// Um puzzle das candidatas (as mais compridas primeiro), com pelo menos MinimoPalavras, equilibrado e
-// verificado. Falso, com o puzzle vazio, quando não consegue; nunca levanta por si.
+// Marca quantas das palavras colocadas, sorteadas, como secretas; quem chama garante que há mais palavras do que isso.
+void MarcarSecretas(std::vector<TPalavraColocada>& palavras, std::int32_t quantas, TGeradorAleatorio& gerador);
+
+// Um puzzle das candidatas (as mais compridas primeiro), com as secretas e pelo menos MinimoPalavras na lista,
+// equilibrado e verificado. Falso, com o puzzle vazio, quando não consegue; nunca levanta por si.
 bool ConstruirPuzzle(const TParamsGrelha& params, const std::vector<TCandidata>& candidatas,
                      const std::vector<std::u16string>& listaNegra, TGeradorAleatorio& gerador, TPuzzle& puzzle);
 

@@ -103,6 +103,7 @@ bool ConstruirPuzzleComMensagem(const TParamsGrelha& params, const std::vector<T
         return false;
     }
     TConstrutor construtor(forma, numDir, gerador);
+    construtor.DefinirDificuldade(params.Dificuldade);
     for (std::int32_t tentativa = 0; tentativa < MaxTentativasMensagem; ++tentativa) {
         if (tentativa > 0) {
             construtor.Recomecar();
@@ -111,8 +112,10 @@ bool ConstruirPuzzleComMensagem(const TParamsGrelha& params, const std::vector<T
         const auto escolha =
             dada ? std::size_t{0} : static_cast<std::size_t>(gerador.Limite(static_cast<std::int32_t>(servem.size())));
         const std::u16string& alvo = dada ? letrasDadas : mensagens.LetrasDaColecao[servem[escolha]];
+        // As secretas não podem levar a lista inteira.
         if (!construtor.ColocarAte(ordenadas, static_cast<std::int32_t>(alvo.size())) ||
-            !EquilibrioAceitavel(construtor.Colocadas(), numDir, !forma.EQuadrada())) {
+            !EquilibrioAceitavel(construtor.Colocadas(), numDir, !forma.EQuadrada()) ||
+            static_cast<std::int32_t>(construtor.Colocadas().size()) <= params.Secretas) {
             continue;
         }
         const std::vector<std::size_t> livres = construtor.CasasLivres();
@@ -131,6 +134,7 @@ bool ConstruirPuzzleComMensagem(const TParamsGrelha& params, const std::vector<T
                 puzzle.Grelha = construtor.Grelha();
                 puzzle.Palavras = construtor.Colocadas();
                 puzzle.Mensagem = dada ? mensagens.Frase : mensagens.Colecao[f];
+                MarcarSecretas(puzzle.Palavras, params.Secretas, gerador);
                 return true;
             }
             if (dada) {
