@@ -34,7 +34,7 @@ inline constexpr std::array<TLinhaDeNivel, 4> Niveis{{
     {TNivel::nvFacil, u"facil", u"Fácil", TModoDirecoes::mdSimples, 0, 4, 7, 50, -3.0, 0},
     {TNivel::nvMedia, u"media", u"Média", TModoDirecoes::mdDiagonais, 0, 4, 9, 75, 3.0, 0},
     {TNivel::nvDificil, u"dificil", u"Difícil", TModoDirecoes::mdTodas, 50, 5, 12, 100, 3.0, 30},
-    {TNivel::nvMuitoDificil, u"muito-dificil", u"Muito difícil", TModoDirecoes::mdTodas, 75, 6, 0, 100, 6.0, 60},
+    {TNivel::nvMuitoDificil, u"muito-dificil", u"Muito difícil", TModoDirecoes::mdTodas, 80, 6, 0, 100, 6.0, 60},
 }};
 
 // A linha de um nível (não nvNenhum).

@@ -1,6 +1,7 @@
 // A corrida do livro: as tentativas de cada puzzle sobre as fontes, pela ordem do plano de temas.
 #include "book/Livro.hpp"
 
+#include "book/Dificuldade.hpp"
 #include "book/FormaDoLivro.hpp"
 #include "book/MensagemDoLivro.hpp"
 #include "core/ConjuntoDeFormas.hpp"
@@ -110,6 +111,9 @@ void ValidarConfig(const TConfigLivro& config) {
     if (config.NumPalavras < 1) {
         throw EZelta(u"Número de palavras inválido.");
     }
+    if (config.Secretas < 0 || config.Secretas > MaximoDeSecretas) {
+        throw EZelta(u"Número de palavras secretas inválido.");
+    }
     // Uma forma do ficheiro de outro lado daria grelhas de outro tamanho.
     if (auto falta = FaltaNaEscolhaDaForma(config)) {
         throw EZelta(std::move(*falta));
@@ -192,8 +196,16 @@ std::vector<TPuzzle> CorrerLivro(TPoolsDoLivro& pools, const std::vector<std::u1
         const std::int32_t planeada = plano[static_cast<std::size_t>(i)];
         const TFormaDoPuzzle& forma = formas[static_cast<std::size_t>(i) % formas.size()];
         corrida.Params.Forma = forma.Mascara;
-        // Um puzzle com mensagem leva as palavras que enchem a grelha, não as do livro.
-        const std::int32_t palavras = PalavrasPorPuzzle(config, forma.Mascara.NumCasas());
+        const TNivel nivel = NivelDoPuzzle(config.Dificuldade, i, n);
+        const TGrelhaDoNivel grelha = GrelhaDoNivel(config, nivel);
+        corrida.Params.Modo = grelha.Modo;
+        corrida.Params.Dificuldade = grelha.Dificuldade;
+        corrida.Params.Secretas = config.Secretas;
+        // Um puzzle com mensagem leva as palavras que enchem a grelha, não as do livro; as secretas vêm além da lista.
+        const std::int32_t palavras =
+            (config.Mensagem == TModoMensagem::mmNenhuma ? grelha.NumPalavras
+                                                         : PalavrasPorPuzzle(config, forma.Mascara.NumCasas())) +
+            config.Secretas;
         corrida.Params.NumPalavras = palavras;
         corrida.Alvo = AlvoCandidatas(palavras);
         corrida.Minimo = MinimoPalavras(palavras);
@@ -222,6 +234,7 @@ std::vector<TPuzzle> CorrerLivro(TPoolsDoLivro& pools, const std::vector<std::u1
         if (origem != nullptr) {
             puzzle.Tema = origem->Nome;
             puzzle.Forma = forma.Nome;
+            puzzle.Nivel = nivel;
             if (!soPalavras && corrida.Mensagens.ComMensagem()) {
                 corrida.Mensagens.Usada(puzzle.Mensagem);
             }

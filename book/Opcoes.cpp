@@ -262,6 +262,14 @@ TAnalise AnalisarOpcoes(const TConfigLivro& config, std::span<const TTema* const
         return recusar(u"O número de palavras tem de estar entre " + Decimal(minPalavras) + u" e " +
                        Decimal(maxPalavras) + u" para esta grelha.");
     }
+    if (config.Secretas < 0 || config.Secretas > MaximoDeSecretas) {
+        return recusar(u"As palavras secretas vão de 0 a " + Decimal(MaximoDeSecretas) + u" por puzzle.");
+    }
+    if (config.NumPalavras + config.Secretas > maxPalavras) {
+        return recusar(u"Com " + Contagem(config.Secretas, u"palavra secreta", u"palavras secretas") +
+                       u", a lista leva no máximo " + Decimal(maxPalavras - config.Secretas) +
+                       u" palavras nesta grelha.");
+    }
     if (auto falta = FaltaNaForma(config)) {
         return recusar(std::move(*falta));
     }
@@ -280,7 +288,7 @@ TAnalise AnalisarOpcoes(const TConfigLivro& config, std::span<const TTema* const
     // Só se pergunta se cada fonte tem as palavras de um puzzle e se há as do livro inteiro: contar além das
     // pedidas não muda nenhuma resposta, e num livro pequeno poupa percorrer o dicionário todo.
     // Um puzzle com mensagem leva as palavras que enchem a grelha, quantas o máximo de palavras disser.
-    const std::int32_t porPuzzle = PalavrasPorPuzzle(config, LimitesDaForma(config).Casas);
+    const std::int32_t porPuzzle = PalavrasPorPuzzle(config, LimitesDaForma(config).Casas) + config.Secretas;
     const std::int64_t pedidas = std::int64_t{config.NumPuzzles} * porPuzzle;
     const auto ate =
         static_cast<std::int32_t>(std::min<std::int64_t>(pedidas, std::numeric_limits<std::int32_t>::max()));

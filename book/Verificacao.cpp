@@ -2,6 +2,7 @@
 // O texto citado numa frase vem de fora: sem controlos e curto, para a frase se poder mostrar num terminal.
 #include "book/Verificacao.hpp"
 
+#include "book/Dificuldade.hpp"
 #include "book/FormaDoLivro.hpp"
 #include "book/Opcoes.hpp"
 #include "core/Fios.hpp"
@@ -173,6 +174,21 @@ std::optional<std::u16string> FaltaNaPalavra(const TPuzzle& p, std::size_t i, co
     return std::nullopt;
 }
 
+// O nível do puzzle tem de ser o do livro; num progressivo, um dos quatro (um livro com puzzles em falta já não diz
+// em que parte cada um caiu).
+std::optional<std::u16string> FaltaNoNivel(const TPuzzle& p, const TConfigLivro& config) {
+    const bool comNivel = config.Dificuldade != TDificuldade::dfNenhuma;
+    if (comNivel != (p.Nivel != TNivel::nvNenhum)) {
+        return comNivel ? u"falta o nível que o livro pede" : u"há um nível num livro sem dificuldade";
+    }
+    if (config.Dificuldade != TDificuldade::dfProgressiva && comNivel &&
+        static_cast<TDificuldade>(p.Nivel) != config.Dificuldade) {
+        return u"o nível é «" + std::u16string(LinhaDoNivel(p.Nivel).Opcao) + u"» e o livro é «" +
+               std::u16string(NomeDaDificuldade(config.Dificuldade)) + u"»";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::u16string> FaltaNoPuzzle(const TPuzzle& p, const TConfigLivro& config,
@@ -204,7 +220,16 @@ std::optional<std::u16string> FaltaNoPuzzle(const TPuzzle& p, const TConfigLivro
                    u", que não é uma letra das grelhas" + (acentos ? u"" : u" sem acentos");
         }
     }
-    const auto numPalavras = static_cast<long long>(p.Palavras.size());
+    if (auto falta = FaltaNoNivel(p, config)) {
+        return falta;
+    }
+    const auto secretas =
+        std::count_if(p.Palavras.begin(), p.Palavras.end(), [](const TPalavraColocada& w) { return w.Secreta; });
+    if (secretas != config.Secretas) {
+        return u"há " + Decimal(static_cast<long long>(secretas)) + u" palavras secretas e o livro pede " +
+               Decimal(config.Secretas);
+    }
+    const auto numPalavras = static_cast<long long>(p.Palavras.size()) - secretas;
     if (numPalavras == 0) {
         return u"não há palavras para encontrar";
     }
@@ -214,8 +239,8 @@ std::optional<std::u16string> FaltaNoPuzzle(const TPuzzle& p, const TConfigLivro
                            : u"há uma mensagem escondida num livro sem elas";
     }
     // Um puzzle com mensagem leva as palavras que enchem a grelha: os máximos de palavras não contam.
-    if (!comMensagem && numPalavras > MaxPalavrasDoLado(lado)) {
-        return u"há " + Decimal(numPalavras) + u" palavras e uma grelha de " + RotuloTamanho(lado) +
+    if (!comMensagem && numPalavras + secretas > MaxPalavrasDoLado(lado)) {
+        return u"há " + Decimal(numPalavras + secretas) + u" palavras e uma grelha de " + RotuloTamanho(lado) +
                u" leva no máximo " + Decimal(MaxPalavrasDoLado(lado));
     }
     if (!comMensagem && numPalavras > config.NumPalavras) {
@@ -267,6 +292,9 @@ std::optional<std::u16string> FaltaNasOpcoes(const TConfigLivro& config) {
     const std::int32_t minPalavras = MinPalavrasDaForma(config);
     if (config.NumPalavras < minPalavras || config.NumPalavras > maxPalavras) {
         return fora(u"palavras", config.NumPalavras, minPalavras, maxPalavras);
+    }
+    if (config.Secretas < 0 || config.Secretas > std::min(MaximoDeSecretas, maxPalavras - config.NumPalavras)) {
+        return fora(u"secretas", config.Secretas, 0, std::min(MaximoDeSecretas, maxPalavras - config.NumPalavras));
     }
     return FaltaNaForma(config);
 }
