@@ -3,6 +3,7 @@
 #include "cli/Argumentos.hpp"
 
 #include "Versao.hpp"
+#include "book/Dificuldade.hpp"
 #include "book/FormaDoLivro.hpp"
 #include "book/Opcoes.hpp"
 #include "core/Texto.hpp"
@@ -60,16 +61,15 @@ std::int32_t LerNumero(const std::string& texto, const char* pedido) {
     return *valor;
 }
 
+// Os nomes de --direcoes, pela ordem dos modos.
+constexpr std::array<const char*, 3> NomesDosModos{"simples", "diagonais", "todas"};
+
 TModoDirecoes LerModo(const std::string& texto) {
     const std::u16string t = DeUtf8(SemEspacos(texto));
-    if (IguaisSemCaixaAscii(t, u"simples")) {
-        return TModoDirecoes::mdSimples;
-    }
-    if (IguaisSemCaixaAscii(t, u"diagonais")) {
-        return TModoDirecoes::mdDiagonais;
-    }
-    if (IguaisSemCaixaAscii(t, u"todas")) {
-        return TModoDirecoes::mdTodas;
+    for (std::size_t i = 0; i < NomesDosModos.size(); ++i) {
+        if (IguaisSemCaixaAscii(t, DeUtf8(NomesDosModos[i]))) {
+            return ModoDoIndice(static_cast<std::int32_t>(i));
+        }
     }
     std::string m = "As direções são simples, diagonais ou todas, não «";
     m += texto;
@@ -91,7 +91,9 @@ struct TBrutos {
     std::string Tamanho, Direcoes, MinLetras, MaxLetras, Palavras, Puzzles, Livro, Titulo, Semente;
     std::string Saida, Json, Temas, Importar, Formato, Reimprimir, Capa, Papel, Fonte;
     std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor, Forma, FormaFicheiro, Mensagem, Mensagens;
+    std::string Dificuldade, Secretas, Lista;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
+    bool Minusculas = false;
 };
 
 // «quadrado, circulo, …, portugal ou variada».
@@ -120,16 +122,43 @@ std::u16string LerForma(const std::string& dado) {
 
 // As opções do livro: qualquer delas faz um livro, e nenhuma se junta a --listar nem a --importar.
 constexpr const char* OpcoesDoLivro[] = {
-    "--tamanho", "--direcoes", "--min-letras", "--max-letras",     "--palavras", "--puzzles",
-    "--livro",   "--titulo",   "--acentos",    "--semente",        "--saida",    "--json",
-    "--estrito", "--formato",  "--encadernar", "--letra-grande",   "--capa",     "--papel",
-    "--autor",   "--editora",  "--isbn",       "--licenca",        "--ano",      "--sinopse",
-    "--cor",     "--fonte",    "--forma",      "--forma-ficheiro", "--mensagem", "--mensagens"};
+    "--tamanho",    "--direcoes",     "--min-letras",  "--max-letras", "--palavras", "--puzzles",   "--livro",
+    "--titulo",     "--acentos",      "--semente",     "--saida",      "--json",     "--estrito",   "--formato",
+    "--encadernar", "--letra-grande", "--capa",        "--papel",      "--autor",    "--editora",   "--isbn",
+    "--licenca",    "--ano",          "--sinopse",     "--cor",        "--fonte",    "--forma",     "--forma-ficheiro",
+    "--mensagem",   "--mensagens",    "--dificuldade", "--secretas",   "--lista",    "--minusculas"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
-constexpr const char* OpcoesDeUmLivroNovo[] = {"--tamanho",        "--direcoes", "--min-letras", "--max-letras",
-                                               "--palavras",       "--puzzles",  "--livro",      "--acentos",
-                                               "--semente",        "--estrito",  "--importar",   "--forma",
-                                               "--forma-ficheiro", "--mensagem", "--mensagens"};
+constexpr const char* OpcoesDeUmLivroNovo[] = {
+    "--tamanho",        "--direcoes", "--min-letras", "--max-letras",  "--palavras", "--puzzles",
+    "--livro",          "--acentos",  "--semente",    "--estrito",     "--importar", "--forma",
+    "--forma-ficheiro", "--mensagem", "--mensagens",  "--dificuldade", "--secretas"};
+
+// A tabela dos níveis de --dificuldade, no fim da ajuda: uma linha por nível, tirada da tabela do livro.
+std::string TabelaDosNiveis() {
+    const auto cruzamentos = [](double peso) {
+        return peso < 0 ? "evita" : peso < 2 ? "indiferente" : peso < 4 ? "procura" : "procura mais";
+    };
+    const auto coluna = [](std::string texto, std::size_t largura) {
+        // A largura conta caracteres, não bytes: «Média» tem um acento.
+        const auto caracteres = static_cast<std::size_t>(std::count_if(
+            texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        return texto + std::string(largura > caracteres ? largura - caracteres : 1, ' ');
+    };
+    std::string t = "Níveis de --dificuldade (as palavras contam-se do máximo do lado; as armadilhas, das palavras):\n";
+    t += "  " + coluna("nível", 15) + coluna("direções", 11) + coluna("ao contrário", 14) + coluna("letras", 10) +
+         coluna("palavras", 10) + coluna("cruzamentos", 14) + "armadilhas\n";
+    for (const TLinhaDeNivel& l : Niveis) {
+        const std::string maximo = l.MaxLetras == 0 ? "lado" : std::to_string(l.MaxLetras);
+        const bool temAoContrario = NumDirecoes(l.Modo) == 8;
+        t += "  " + coluna(ParaUtf8(l.Opcao), 15) + coluna(NomesDosModos[static_cast<std::size_t>(l.Modo)], 11) +
+             coluna(std::to_string(temAoContrario ? l.AoContrarioPorCento : 0) + " %", 14) +
+             coluna(std::to_string(l.MinLetras) + "-" + maximo, 10) +
+             coluna(std::to_string(l.PalavrasPorCento) + " %", 10) + coluna(cruzamentos(l.PesoCruzamento), 14) +
+             std::to_string(l.ArmadilhasPorCento) + " %\n";
+    }
+    t += "  progressiva: os quatro níveis por ordem, em quatro partes iguais do livro.\n";
+    return t;
+}
 
 // O programa com as suas opções e a ajuda em português; os valores vão para b.
 void DeclararOpcoes(CLI::App& app, TBrutos& b) {
@@ -141,6 +170,7 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     app.get_formatter()->label("OPTIONS", "OPÇÕES");
     app.get_formatter()->label("Options", "Opções");
     app.get_formatter()->column_width(28);
+    app.footer(TabelaDosNiveis());
 
     const auto opcao = [&app](const char* nome, std::string& destino, const char* tipo, const std::string& ajuda) {
         app.add_option(nome, destino, ajuda)->type_name(tipo)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -165,6 +195,13 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
           "sua frase, a mesma em todos os puzzles.");
     opcao("--mensagens", b.Mensagens, "FICHEIRO",
           "As mensagens escondidas, uma por linha, uma por puzzle, pela ordem.");
+    opcao("--dificuldade", b.Dificuldade, "NIVEL",
+          "facil, media, dificil, muito-dificil ou progressiva (de fácil a muito difícil, em quatro partes): as "
+          "direções, as letras e as palavras por omissão, e o que só o nível decide (veja a tabela no fim). As "
+          "opções dadas à parte valem sobre as do nível.");
+    opcao("--secretas", b.Secretas, "N",
+          "Mais N palavras do tema escondidas em cada grelha, fora da lista (0 a " + n(MaximoDeSecretas) +
+              "); as soluções mostram-nas.");
     opcao("--forma-ficheiro", b.FormaFicheiro, "FICHEIRO",
           "A sua forma: um texto de «#» (casa) e «.» (sem casa), uma linha por linha da grelha, ou um PNG a preto e "
           "branco.");
@@ -172,6 +209,9 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     app.add_flag("--encadernar", b.Encadernar, "Margens espelhadas com medianiz e números de página do lado de fora.");
     app.add_flag("--letra-grande", b.LetraGrande, "Letra grande em tudo; soluções duas por página.");
     opcao("--fonte", b.Fonte, "NOME", "A letra do livro: liberation, andika ou opendyslexic (liberation).");
+    opcao("--lista", b.Lista, "ESTILO",
+          "A lista de cada puzzle: normal; contagem (só quantas palavras há); escondida (só nas soluções) (normal).");
+    app.add_flag("--minusculas", b.Minusculas, "A grelha, a lista e as soluções em letras minúsculas.");
     opcao("--capa", b.Capa, "FICHEIRO.pdf",
           "Grava também a capa para impressão (verso, lombada e frente, com sangria).");
     opcao("--papel", b.Papel, "PAPEL", "O papel do miolo, que dá a largura da lombada: branco ou creme (branco).");
@@ -345,9 +385,29 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
         }
         r.Impressao.Fonte = *f;
     }
+    if (dada("--lista")) {
+        const auto lista = EstiloDaListaDoNome(DeUtf8(SemEspacos(b.Lista)));
+        if (!lista) {
+            throw EArgumentos("A lista é normal, contagem ou escondida, não «" + b.Lista + "».", EstadoLinhaDeComando);
+        }
+        r.Impressao.Lista = *lista;
+    }
+    if (dada("--dificuldade")) {
+        r.Dificuldade = DificuldadeDoNome(DeUtf8(SemEspacos(b.Dificuldade)));
+        if (!r.Dificuldade) {
+            throw EArgumentos("A dificuldade é facil, media, dificil, muito-dificil ou progressiva, não «" +
+                                  b.Dificuldade + "».",
+                              EstadoLinhaDeComando);
+        }
+    }
+    if (dada("--secretas")) {
+        r.Secretas = LerNumero(b.Secretas, "Indique o número de palavras secretas");
+    }
     r.Impressao.Encadernar = b.Encadernar;
     r.Impressao.LetraGrande = b.LetraGrande;
-    r.ImpressaoDada = dada("--formato") || dada("--encadernar") || dada("--letra-grande") || dada("--fonte");
+    r.Impressao.Minusculas = b.Minusculas;
+    r.ImpressaoDada = dada("--formato") || dada("--encadernar") || dada("--letra-grande") || dada("--fonte") ||
+                      dada("--lista") || dada("--minusculas");
     if (dada("--papel")) {
         const std::u16string p = DeUtf8(SemEspacos(b.Papel));
         if (IguaisSemCaixaAscii(p, u"creme")) {
@@ -390,7 +450,8 @@ void RecusarJuntas(const CLI::App& app, const TArgumentos& r) {
     if (r.Reimprimir &&
         (r.Listar || std::any_of(std::begin(OpcoesDeUmLivroNovo), std::end(OpcoesDeUmLivroNovo), dada))) {
         throw EArgumentos("--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, "
-                          "--letra-grande, --fonte, --titulo, --autor, --editora, --isbn, --licenca, --ano, --sinopse, "
+                          "--letra-grande, --fonte, --lista, --minusculas, --titulo, --autor, --editora, --isbn, "
+                          "--licenca, --ano, --sinopse, "
                           "--cor, --saida, --json, --capa, --papel e --temas.",
                           EstadoLinhaDeComando);
     }

@@ -1,6 +1,7 @@
 // Os argumentos do zelta-livro: lidos com o CLI11 e convertidos, com mensagens em português.
 #pragma once
 
+#include "book/Config.hpp"
 #include "generation/Puzzle.hpp"
 #include "layout/Capa.hpp"
 #include "print/Autoria.hpp"
@@ -58,6 +59,8 @@ struct TArgumentos {
     std::optional<std::filesystem::path> FormaFicheiro;
     std::optional<std::u16string> Mensagem;         // «auto» ou a frase
     std::optional<std::filesystem::path> Mensagens; // uma frase por linha
+    std::optional<TDificuldade> Dificuldade;
+    std::optional<std::int32_t> Secretas;
     std::u16string Titulo;
     bool Acentos = false;
     std::optional<std::uint32_t> Semente;
@@ -77,7 +80,7 @@ struct TArgumentos {
     // Com --reimprimir: o livro gravado em JSON a imprimir outra vez, sem gerar nada.
     std::optional<std::filesystem::path> Reimprimir;
     bool TituloDado = false;
-    bool ImpressaoDada = false; // --formato, --encadernar, --letra-grande ou --fonte
+    bool ImpressaoDada = false; // --formato, --encadernar, --letra-grande, --fonte, --lista ou --minusculas
 
     // Alguma opção que só faz sentido ao fazer um livro.
     bool TemOpcoesDoLivro = false;

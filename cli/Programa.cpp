@@ -2,6 +2,7 @@
 // Tudo o que a janela mostra na linha de estado vai para o terminal; os erros, uma linha em stderr.
 #include "cli/Programa.hpp"
 
+#include "book/Dificuldade.hpp"
 #include "book/FormaDoLivro.hpp"
 #include "book/Opcoes.hpp"
 #include "book/Producao.hpp"
@@ -82,6 +83,12 @@ TConfigLivro ConfigDoLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmb
     DefinirEntrada(c, entrada);
     CompletarTemas(catalogo, c.Grupo, c.Mix, amb.Interrompido);
     c.Lado = a.Lado.value_or(c.Lado);
+    // O nível dá os valores por omissão das opções que nomeia; as dadas à parte vêm por cima.
+    if (a.Dificuldade) {
+        c.Dificuldade = *a.Dificuldade;
+        c = OpcoesDaDificuldade(c);
+    }
+    c.Secretas = a.Secretas.value_or(c.Secretas);
     c.Modo = a.Modo.value_or(c.Modo);
     c.Forma = a.Forma.value_or(c.Forma);
     if (a.FormaFicheiro) {
@@ -254,6 +261,10 @@ int FazerLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmbiente& amb) 
     passos.Aceite = [&](const TAnalise& analise) {
         ficheiros.Resumo = ResumoDasOpcoes(config, analise.NumTemas);
         Escrever(amb.Saida, ficheiros.Resumo);
+        for (const std::u16string& frase :
+             OpcoesForaDaDificuldade(config, IntervalosDoLivro(config, TemasComDicionario(catalogo)))) {
+            Escrever(amb.Erros, frase);
+        }
         if (!analise.Aviso.empty()) {
             Escrever(amb.Erros, analise.Aviso);
         }

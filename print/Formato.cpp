@@ -62,6 +62,18 @@ std::optional<TFormatoPagina> FormatoDoNome(std::u16string_view nome) {
     return std::nullopt;
 }
 
+std::optional<TEstiloLista> EstiloDaListaDoNome(std::u16string_view nome) {
+    constexpr std::pair<TEstiloLista, std::u16string_view> Nomes[] = {{TEstiloLista::elNormal, u"normal"},
+                                                                      {TEstiloLista::elContagem, u"contagem"},
+                                                                      {TEstiloLista::elEscondida, u"escondida"}};
+    for (const auto& [estilo, n] : Nomes) {
+        if (IguaisSemCaixaAscii(nome, n)) {
+            return estilo;
+        }
+    }
+    return std::nullopt;
+}
+
 const TDadosFonte& DadosFonte(TFonteLivro fonte) {
     const auto i = static_cast<std::size_t>(fonte);
     return Fontes[i < Fontes.size() ? i : 0];

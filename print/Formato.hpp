@@ -34,6 +34,8 @@ inline constexpr TFonteLivro TodasAsFontes[] = {TFonteLivro::flLiberation, TFont
 // A lista de palavras de cada puzzle: impressa, trocada por uma frase que só diz quantas são, ou guardada para as
 // páginas das soluções.
 enum class TEstiloLista : std::uint8_t { elNormal = 0, elContagem = 1, elEscondida = 2 };
+// O estilo com este nome de opção (normal, contagem, escondida), sem distinguir maiúsculas.
+std::optional<TEstiloLista> EstiloDaListaDoNome(std::u16string_view nome);
 
 // Como o livro se imprime, à parte dos puzzles: o mesmo livro pode sair noutro formato.
 struct TOpcoesImpressao {

@@ -52,6 +52,27 @@ constexpr std::array<std::pair<TModoMensagem, std::string_view>, 4> NomesDasMens
     {TModoMensagem::mmFrases, "frases"},
 }};
 
+constexpr std::array<std::pair<TDificuldade, std::string_view>, 5> NomesDasDificuldades{{
+    {TDificuldade::dfFacil, "facil"},
+    {TDificuldade::dfMedia, "media"},
+    {TDificuldade::dfDificil, "dificil"},
+    {TDificuldade::dfMuitoDificil, "muito-dificil"},
+    {TDificuldade::dfProgressiva, "progressiva"},
+}};
+
+constexpr std::array<std::pair<TNivel, std::string_view>, 4> NomesDosNiveis{{
+    {TNivel::nvFacil, "facil"},
+    {TNivel::nvMedia, "media"},
+    {TNivel::nvDificil, "dificil"},
+    {TNivel::nvMuitoDificil, "muito-dificil"},
+}};
+
+constexpr std::array<std::pair<TEstiloLista, std::string_view>, 3> NomesDasListas{{
+    {TEstiloLista::elNormal, "normal"},
+    {TEstiloLista::elContagem, "contagem"},
+    {TEstiloLista::elEscondida, "escondida"},
+}};
+
 // Os nomes das licenças e das cores, os mesmos da linha de comando.
 template <typename T, std::size_t N>
 std::array<std::pair<T, std::string_view>, N> NomesDe(std::span<const TNomeDeOpcao> nomes) {
@@ -105,6 +126,9 @@ TJson PuzzleEmJson(std::size_t numero, const TPuzzle& p) {
                             {"linha", w.Linha},
                             {"coluna", w.Coluna},
                             {"direcao", w.Direcao}});
+        if (w.Secreta) {
+            palavras.back()["secreta"] = true;
+        }
     }
     TJson j = {{"numero", numero}, {"tema", ParaUtf8(p.Tema)}, {"lado", p.Lado}};
     // Só um puzzle em forma a guarda: os quadrados gravam-se como sempre.
@@ -116,6 +140,9 @@ TJson PuzzleEmJson(std::size_t numero, const TPuzzle& p) {
     j["palavras"] = std::move(palavras);
     if (!p.Mensagem.empty()) {
         j["mensagem"] = ParaUtf8(p.Mensagem);
+    }
+    if (p.Nivel != TNivel::nvNenhum) {
+        j["nivel"] = NomeDe(NomesDosNiveis, p.Nivel);
     }
     return j;
 }
@@ -231,6 +258,7 @@ TPalavraColocada LerPalavra(const TLido& j, const TLugar& lugar) {
     w.Linha = Inteiro<std::int32_t>(j, "linha", lugar);
     w.Coluna = Inteiro<std::int32_t>(j, "coluna", lugar);
     w.Direcao = Inteiro<std::int32_t>(j, "direcao", lugar);
+    w.Secreta = j.contains("secreta") && Booleano(j, "secreta", lugar);
     return w;
 }
 
@@ -309,6 +337,9 @@ TPuzzle LerPuzzle(const TLido& j, std::size_t numero) {
     }
     if (j.contains("mensagem")) {
         p.Mensagem = Texto(j, "mensagem", lugar);
+    }
+    if (j.contains("nivel")) {
+        p.Nivel = Escolha(j, "nivel", lugar, NomesDosNiveis);
     }
     const TLido& palavras = Lista(j, "palavras", lugar);
     for (std::size_t k = 0; k < palavras.size(); ++k) {
@@ -502,6 +533,16 @@ TLivroLido LerLivro(const TLido& raiz) {
     if (opcoes.contains("fonte")) {
         r.Livro.Impressao.Fonte = Escolha(opcoes, "fonte", nasOpcoes, NomesDasFontes);
     }
+    if (opcoes.contains("lista")) {
+        r.Livro.Impressao.Lista = Escolha(opcoes, "lista", nasOpcoes, NomesDasListas);
+    }
+    r.Livro.Impressao.Minusculas = opcoes.contains("minusculas") && Booleano(opcoes, "minusculas", nasOpcoes);
+    if (opcoes.contains("dificuldade")) {
+        c.Dificuldade = Escolha(opcoes, "dificuldade", nasOpcoes, NomesDasDificuldades);
+    }
+    if (opcoes.contains("secretas")) {
+        c.Secretas = Inteiro<std::int32_t>(opcoes, "secretas", nasOpcoes);
+    }
     if (opcoes.contains("mensagem")) {
         c.Mensagem = Escolha(opcoes, "mensagem", nasOpcoes, NomesDasMensagens);
         if (c.Mensagem == TModoMensagem::mmFrase || c.Mensagem == TModoMensagem::mmFrases) {
@@ -557,6 +598,18 @@ std::string LivroEmJson(const TDadosLivro& livro, std::u16string_view entrada, c
     // Só noutra letra: um livro na de sempre fica igual, byte a byte, ao que se gravava antes da escolha.
     if (livro.Impressao.Fonte != TFonteLivro::flLiberation) {
         j["opcoes"]["fonte"] = NomeDe(NomesDasFontes, livro.Impressao.Fonte);
+    }
+    if (livro.Impressao.Lista != TEstiloLista::elNormal) {
+        j["opcoes"]["lista"] = NomeDe(NomesDasListas, livro.Impressao.Lista);
+    }
+    if (livro.Impressao.Minusculas) {
+        j["opcoes"]["minusculas"] = true;
+    }
+    if (config.Dificuldade != TDificuldade::dfNenhuma) {
+        j["opcoes"]["dificuldade"] = NomeDe(NomesDasDificuldades, config.Dificuldade);
+    }
+    if (config.Secretas > 0) {
+        j["opcoes"]["secretas"] = config.Secretas;
     }
     if (config.Mensagem != TModoMensagem::mmNenhuma) {
         j["opcoes"]["mensagem"] = NomeDe(NomesDasMensagens, config.Mensagem);
