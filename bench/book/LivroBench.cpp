@@ -1,4 +1,5 @@
 // Análise das opções, corrida de 100 puzzles e ensaio só de palavras, sobre os dados embutidos.
+#include "book/Dificuldade.hpp"
 #include "book/FormaDoLivro.hpp"
 #include "book/Livro.hpp"
 #include "book/Opcoes.hpp"
@@ -133,6 +134,25 @@ BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, circulo_no_maximo, u"circulo", true)->
 BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, coracao_no_maximo, u"coracao", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, estrela_no_maximo, u"estrela", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, portugal_no_maximo, u"portugal", true)->Unit(benchmark::kMillisecond);
+
+// Um livro de 100 puzzles do Mix num nível de dificuldade (0: nenhum, 5: progressivo), com as opções que o nível
+// escolhe, por lado: nenhum nível pode custar mais do dobro do livro sem nível do mesmo lado.
+void BM_LivroNoNivel(benchmark::State& estado) {
+    const auto temas = Catalogo().Refs();
+    const auto listaNegra = ListaNegraDoRecurso();
+    TConfigLivro c = Config(static_cast<std::int32_t>(estado.range(0)), MaxPalavrasDoLado(estado.range(0)), u"");
+    c.MaxLetras = std::min(c.MaxLetras, c.Lado);
+    c.Dificuldade = static_cast<TDificuldade>(estado.range(1));
+    c = AjustarAosIntervalos(OpcoesDaDificuldade(c), IntervalosDoLivro(c, temas));
+    std::int64_t falhas = 0;
+    for (auto _ : estado) {
+        TRelatorioLivro r;
+        benchmark::DoNotOptimize(GerarPuzzles(c, temas, listaNegra, {}, r));
+        falhas += static_cast<std::int64_t>(r.Falhas.size());
+    }
+    estado.counters["falhas_por_livro"] = static_cast<double>(falhas) / static_cast<double>(estado.iterations());
+}
+BENCHMARK(BM_LivroNoNivel)->ArgsProduct({{15, 20}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond);
 
 // O catálogo como o zelta-livro o carrega (uma pasta de temas vazia): a lista negra, os temas embutidos e o
 // dicionário, este no outro núcleo.
