@@ -73,7 +73,7 @@ TNivel NivelDoPuzzle(TDificuldade dificuldade, std::int32_t indice, std::int32_t
     if (dificuldade != TDificuldade::dfProgressiva) {
         return static_cast<TNivel>(dificuldade);
     }
-    // Quatro partes iguais; com menos de quatro puzzles, os primeiros níveis ficam de fora.
+    // Quatro partes iguais; com menos de quatro puzzles, os últimos níveis ficam de fora.
     const std::int32_t parte = total <= 0 ? 0 : std::clamp(indice * 4 / total, 0, 3);
     return Niveis[static_cast<std::size_t>(parte)].Nivel;
 }

@@ -265,11 +265,6 @@ TAnalise AnalisarOpcoes(const TConfigLivro& config, std::span<const TTema* const
     if (config.Secretas < 0 || config.Secretas > MaximoDeSecretas) {
         return recusar(u"As palavras secretas vão de 0 a " + Decimal(MaximoDeSecretas) + u" por puzzle.");
     }
-    if (config.NumPalavras + config.Secretas > maxPalavras) {
-        return recusar(u"Com " + Contagem(config.Secretas, u"palavra secreta", u"palavras secretas") +
-                       u", a lista leva no máximo " + Decimal(maxPalavras - config.Secretas) +
-                       u" palavras nesta grelha.");
-    }
     if (auto falta = FaltaNaForma(config)) {
         return recusar(std::move(*falta));
     }

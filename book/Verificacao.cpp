@@ -226,7 +226,7 @@ std::optional<std::u16string> FaltaNoPuzzle(const TPuzzle& p, const TConfigLivro
     const auto secretas =
         std::count_if(p.Palavras.begin(), p.Palavras.end(), [](const TPalavraColocada& w) { return w.Secreta; });
     if (secretas != config.Secretas) {
-        return u"há " + Decimal(static_cast<long long>(secretas)) + u" palavras secretas e o livro pede " +
+        return u"há " + Contagem(secretas, u"palavra secreta", u"palavras secretas") + u" e o livro pede " +
                Decimal(config.Secretas);
     }
     const auto numPalavras = static_cast<long long>(p.Palavras.size()) - secretas;
@@ -239,8 +239,8 @@ std::optional<std::u16string> FaltaNoPuzzle(const TPuzzle& p, const TConfigLivro
                            : u"há uma mensagem escondida num livro sem elas";
     }
     // Um puzzle com mensagem leva as palavras que enchem a grelha: os máximos de palavras não contam.
-    if (!comMensagem && numPalavras + secretas > MaxPalavrasDoLado(lado)) {
-        return u"há " + Decimal(numPalavras + secretas) + u" palavras e uma grelha de " + RotuloTamanho(lado) +
+    if (!comMensagem && numPalavras > MaxPalavrasDoLado(lado)) {
+        return u"há " + Decimal(numPalavras) + u" palavras e uma grelha de " + RotuloTamanho(lado) +
                u" leva no máximo " + Decimal(MaxPalavrasDoLado(lado));
     }
     if (!comMensagem && numPalavras > config.NumPalavras) {
@@ -293,8 +293,8 @@ std::optional<std::u16string> FaltaNasOpcoes(const TConfigLivro& config) {
     if (config.NumPalavras < minPalavras || config.NumPalavras > maxPalavras) {
         return fora(u"palavras", config.NumPalavras, minPalavras, maxPalavras);
     }
-    if (config.Secretas < 0 || config.Secretas > std::min(MaximoDeSecretas, maxPalavras - config.NumPalavras)) {
-        return fora(u"secretas", config.Secretas, 0, std::min(MaximoDeSecretas, maxPalavras - config.NumPalavras));
+    if (config.Secretas < 0 || config.Secretas > MaximoDeSecretas) {
+        return fora(u"secretas", config.Secretas, 0, MaximoDeSecretas);
     }
     return FaltaNaForma(config);
 }

@@ -695,6 +695,81 @@ TEST(LivroJson, MensagensGuardadasEConferidas) {
     });
 }
 
+// Um livro progressivo com duas palavras secretas por puzzle, a lista só nas soluções e em minúsculas.
+const TBase& BaseNiveis() {
+    static const TBase b = [] {
+        TConfigLivro c = Config(15, TModoDirecoes::mdTodas, false, EntradaMix, 4, 8);
+        c.Dificuldade = TDificuldade::dfProgressiva;
+        c.Secretas = 2;
+        TDadosLivro l = Livro(c, {.Lista = TEstiloLista::elEscondida, .Minusculas = true});
+        return TBase{l, TJson::parse(Json(l))};
+    }();
+    return b;
+}
+
+// O nível, as secretas, o estilo da lista e as minúsculas voltam iguais; as secretas conferem-se como as da lista.
+TEST(LivroJson, NiveisESecretasGuardadosEConferidos) {
+    EXPECT_EQ(LerLivroJson(BaseNiveis().Json.dump(), ListaNegra()).Livro, BaseNiveis().Livro);
+    const TJson& opcoes = BaseNiveis().Json["opcoes"];
+    EXPECT_EQ(opcoes["dificuldade"], "progressiva");
+    EXPECT_EQ(opcoes["secretas"], 2);
+    EXPECT_EQ(opcoes["lista"], "escondida");
+    EXPECT_EQ(opcoes["minusculas"], true);
+    EXPECT_EQ(BaseNiveis().Json["puzzles"][0]["nivel"], "facil");
+    EXPECT_EQ(BaseNiveis().Json["puzzles"][3]["nivel"], "muito-dificil");
+    for (const char* chave : {"dificuldade", "secretas", "lista", "minusculas"}) {
+        EXPECT_FALSE(BaseA().Json["opcoes"].contains(chave)) << chave;
+    }
+    EXPECT_FALSE(BaseA().Json["puzzles"][0].contains("nivel"));
+    EXPECT_FALSE(BaseA().Json["puzzles"][0]["palavras"][0].contains("secreta"));
+    // A primeira secreta do puzzle 1, para a estragar.
+    const auto secreta = [](const TJson& j) {
+        const TJson& palavras = j["puzzles"][0]["palavras"];
+        for (std::size_t k = 0; k < palavras.size(); ++k) {
+            if (palavras[k].contains("secreta")) {
+                return k;
+            }
+        }
+        return palavras.size();
+    };
+    ConferirEstragos({
+        {"secreta a menos", BaseNiveis,
+         [&](TJson& j) {
+             j["puzzles"][0]["palavras"][secreta(j)].erase("secreta");
+             return u"No puzzle 1, há 1 palavra secreta e o livro pede 2.";
+         }},
+        {"secreta noutro sítio", BaseNiveis,
+         [&](TJson& j) {
+             TJson& w = j["puzzles"][0]["palavras"][secreta(j)];
+             w["linha"] = w["linha"].get<int>() == 0 ? 1 : 0;
+             std::u16string frase = u"No puzzle 1, a palavra «";
+             frase += DeUtf8(w["texto"].get<std::string>());
+             frase += u"» não se lê na grelha na posição e na direção que o livro diz.";
+             return frase;
+         }},
+        {"nível de outro livro", BaseNiveis,
+         [](TJson& j) {
+             j["opcoes"]["dificuldade"] = "dificil";
+             return u"No puzzle 1, o nível é «facil» e o livro é «dificil».";
+         }},
+        {"nível desconhecido", BaseNiveis,
+         [](TJson& j) {
+             j["puzzles"][1]["nivel"] = "impossivel";
+             return u"No puzzle 2, o campo «nivel» devia ser «facil», «media», «dificil» ou «muito-dificil».";
+         }},
+        {"sem nível", BaseNiveis,
+         [](TJson& j) {
+             j["puzzles"][2].erase("nivel");
+             return u"No puzzle 3, falta o nível que o livro pede.";
+         }},
+        {"lista desconhecida", BaseNiveis,
+         [](TJson& j) {
+             j["opcoes"]["lista"] = "oculta";
+             return u"O campo «opcoes.lista» devia ser «normal», «contagem» ou «escondida».";
+         }},
+    });
+}
+
 // As formas voltam iguais; a máscara de cada puzzle confere com as letras da grelha, e cada falta tem a sua frase.
 TEST(LivroJson, FormasGuardadasEConferidas) {
     for (const TBase* base : {&BaseFormas(), &BasePropria()}) {
