@@ -2,6 +2,7 @@
 // ficheiro, mensagens da corrida.
 #include "book/Opcoes.hpp"
 
+#include "book/Dificuldade.hpp"
 #include "book/FormaDoLivro.hpp"
 #include "book/Livro.hpp"
 #include "book/MensagemDoLivro.hpp"
@@ -356,7 +357,11 @@ std::u16string ResumoDasOpcoes(const TConfigLivro& config, std::int32_t numTemas
             : u"palavras" + letras + u" até encher a grelha" + separador + u"mensagem escondida";
     return Contagem(config.NumPuzzles, u"puzzle", u"puzzles") + separador + RotuloTamanho(config.Lado) + separador +
            livro + separador + NomeDoModo(config.Modo) + separador + palavras +
-           (config.Forma.empty() ? u"" : separador + NomeDaFormaDoLivro(config));
+           (config.Secretas == 0
+                ? u""
+                : separador + u"mais " + Contagem(config.Secretas, u"palavra secreta", u"palavras secretas")) +
+           (config.Forma.empty() ? u"" : separador + NomeDaFormaDoLivro(config)) +
+           (config.Dificuldade == TDificuldade::dfNenhuma ? u"" : separador + RotuloDaDificuldade(config.Dificuldade));
 }
 
 std::u16string NomeBreveDoLivro(std::u16string_view grupo, bool mix) {

@@ -210,6 +210,11 @@ TEST(Opcoes, FrasesDaJanela) {
               u"20 puzzles · 15 × 15 · Natureza (1 tema) · Todas · até 20 palavras de 4 a 12 letras");
     c = TConfigLivro{1, 10, TModoDirecoes::mdSimples, 3, 10, 10, false, true, u"", u"", 0};
     EXPECT_EQ(ResumoDasOpcoes(c, 1), u"1 puzzle · 10 × 10 · Mix · Simples · até 10 palavras de 3 a 10 letras");
+    c.Secretas = 2;
+    c.Dificuldade = TDificuldade::dfFacil;
+    EXPECT_EQ(
+        ResumoDasOpcoes(c, 1),
+        u"1 puzzle · 10 × 10 · Mix · Simples · até 10 palavras de 3 a 10 letras · mais 2 palavras secretas · Fácil");
     EXPECT_EQ(NomeDoModo(TModoDirecoes::mdDiagonais), u"Com diagonais");
 
     EXPECT_EQ(Contagem(0, u"puzzle", u"puzzles"), u"0 puzzles");
