@@ -47,6 +47,7 @@ struct TConfigLivro {
     std::vector<std::u16string> Frases{}; // a de mmFrase, ou as de mmFrases, pela ordem dos puzzles
     TDificuldade Dificuldade = TDificuldade::dfNenhuma;
     std::int32_t Secretas = 0; // palavras do tema escondidas em cada grelha além das da lista
+    std::vector<std::u16string> PalavrasProprias{}; // as da lista própria, quando o livro sai dela
     friend bool operator==(const TConfigLivro&, const TConfigLivro&) = default;
 };
 

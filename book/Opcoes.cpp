@@ -10,6 +10,7 @@
 #include "core/Texto.hpp"
 #include "print/Plano.hpp"
 #include "themes/Biblioteca.hpp"
+#include "themes/ListaPropria.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -57,6 +58,9 @@ std::vector<std::u16string> EntradasDoLivro(const TCatalogo& catalogo) {
     entradas.emplace_back(EntradaMix);
     if (!catalogo.Dicionario.Palavras.empty()) {
         entradas.push_back(catalogo.Dicionario.Nome);
+    }
+    if (!catalogo.ListaPropria.Palavras.empty()) {
+        entradas.emplace_back(NomeDaListaPropria);
     }
     return entradas;
 }
@@ -297,8 +301,18 @@ TAnalise AnalisarOpcoes(const TConfigLivro& config, std::span<const TTema* const
                                           ? u"peça menos palavras ou alargue as letras."
                                           : u"um puzzle com mensagem precisa de cerca de " + Decimal(porPuzzle) +
                                                 u" para encher a grelha; alargue as letras ou escolha mais temas.";
-        const std::u16string letras =
-            u" palavras com " + Decimal(config.MinLetras) + u" a " + Decimal(config.MaxLetras) + u" letras; " + pedido;
+        const std::u16string comLetras =
+            u" palavras com " + Decimal(config.MinLetras) + u" a " + Decimal(config.MaxLetras) + u" letras";
+        // Da lista própria diz-se o maior livro que ela dá: puzzles de tantas palavras quantas tem.
+        if (escolhidos[s]->Origem == TOrigemTema::otPropria) {
+            return recusar(porFonte[s] < MinimoDePalavras
+                               ? u"A lista só tem " + Decimal(porFonte[s]) + comLetras +
+                                     u"; um puzzle precisa de pelo menos " + Decimal(MinimoDePalavras) + u"."
+                               : u"A lista só tem " + Decimal(porFonte[s]) + comLetras +
+                                     u": o maior livro que dá tem puzzles de " + Decimal(porFonte[s]) +
+                                     u" palavras; peça no máximo essas por puzzle.");
+        }
+        const std::u16string letras = comLetras + u"; " + pedido;
         return recusar(config.Mix ? u"Só há " + Decimal(porFonte[s]) + letras
                                   : u"O tema " + escolhidos[s]->Nome + u" só tem " + Decimal(porFonte[s]) + letras);
     }
@@ -310,6 +324,33 @@ TAnalise AnalisarOpcoes(const TConfigLivro& config, std::span<const TTema* const
     }
     a.PodeGerar = true;
     return a;
+}
+
+std::vector<std::u16string> AjustarALista(TConfigLivro& config, const TTema& lista, bool minimoDado,
+                                          bool palavrasDadas) {
+    std::vector<std::u16string> frases;
+    const auto letras = [](const auto& p) { return static_cast<std::int32_t>(p.Letras.size()); };
+    std::int32_t menor = config.MinLetras;
+    for (const auto& p : lista.Palavras) {
+        if (letras(p) >= MinimoDeLetras) {
+            menor = std::min(menor, letras(p));
+        }
+    }
+    if (!minimoDado && menor < config.MinLetras) {
+        config.MinLetras = menor;
+        frases.push_back(u"A lista tem palavras de " + Decimal(menor) + u" letras: o mínimo de letras desce para " +
+                         Decimal(menor) + u".");
+    }
+    const auto cabem =
+        static_cast<std::int32_t>(std::count_if(lista.Palavras.begin(), lista.Palavras.end(), [&](const auto& p) {
+            return letras(p) >= config.MinLetras && letras(p) <= config.MaxLetras;
+        }));
+    if (!palavrasDadas && cabem < config.NumPalavras && cabem >= MinimoDePalavras) {
+        config.NumPalavras = cabem;
+        frases.push_back(u"A lista tem " + Decimal(cabem) + u" palavras: cada puzzle leva até " + Decimal(cabem) +
+                         u".");
+    }
+    return frases;
 }
 
 std::u16string Contagem(std::int64_t n, std::u16string_view singular, std::u16string_view plural) {

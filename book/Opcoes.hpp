@@ -72,6 +72,11 @@ TAnalise AnalisarOpcoes(const TConfigLivro& config, std::span<const TTema* const
 // Se as letras da grelha deste lado chegam aos mínimos do formato num livro de config.NumPuzzles puzzles:
 // a janela só oferece esses lados.
 bool LadoCabeNoFormato(const TConfigLivro& config, const TOpcoesImpressao& impressao, std::int32_t lado);
+// O livro à medida de uma lista própria, nas opções que não foram dadas: palavras mais curtas do que o mínimo de
+// letras baixam-no ao que precisam (nunca abaixo de MinimoDeLetras), e uma lista com menos palavras do que as
+// pedidas por puzzle baixa-as ao que tem (nunca abaixo de MinimoDePalavras). Uma frase por opção que mudou.
+std::vector<std::u16string> AjustarALista(TConfigLivro& config, const TTema& lista, bool minimoDado,
+                                          bool palavrasDadas);
 // A recusa do formato para as palavras destes temas, vazia quando tudo cabe: a maior grelha que cabe, ou que
 // nenhuma cabe. A medianiz conta-se pelo maior livro que config.NumPuzzles pode dar.
 std::u16string RecusaDoFormato(const TConfigLivro& config, const TOpcoesImpressao& impressao,

@@ -91,7 +91,7 @@ struct TBrutos {
     std::string Tamanho, Direcoes, MinLetras, MaxLetras, Palavras, Puzzles, Livro, Titulo, Semente;
     std::string Saida, Json, Temas, Importar, Formato, Reimprimir, Capa, Papel, Fonte;
     std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor, Forma, FormaFicheiro, Mensagem, Mensagens;
-    std::string Dificuldade, Secretas, Lista;
+    std::string Dificuldade, Secretas, Lista, PalavrasDe;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
     bool Minusculas = false;
 };
@@ -122,16 +122,16 @@ std::u16string LerForma(const std::string& dado) {
 
 // As opções do livro: qualquer delas faz um livro, e nenhuma se junta a --listar nem a --importar.
 constexpr const char* OpcoesDoLivro[] = {
-    "--tamanho",    "--direcoes",     "--min-letras",  "--max-letras", "--palavras", "--puzzles",   "--livro",
-    "--titulo",     "--acentos",      "--semente",     "--saida",      "--json",     "--estrito",   "--formato",
-    "--encadernar", "--letra-grande", "--capa",        "--papel",      "--autor",    "--editora",   "--isbn",
-    "--licenca",    "--ano",          "--sinopse",     "--cor",        "--fonte",    "--forma",     "--forma-ficheiro",
-    "--mensagem",   "--mensagens",    "--dificuldade", "--secretas",   "--lista",    "--minusculas"};
+    "--tamanho",    "--direcoes",     "--min-letras",  "--max-letras", "--palavras", "--puzzles",    "--livro",
+    "--titulo",     "--acentos",      "--semente",     "--saida",      "--json",     "--estrito",    "--formato",
+    "--encadernar", "--letra-grande", "--capa",        "--papel",      "--autor",    "--editora",    "--isbn",
+    "--licenca",    "--ano",          "--sinopse",     "--cor",        "--fonte",    "--forma",      "--forma-ficheiro",
+    "--mensagem",   "--mensagens",    "--dificuldade", "--secretas",   "--lista",    "--minusculas", "--palavras-de"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
 constexpr const char* OpcoesDeUmLivroNovo[] = {
     "--tamanho",        "--direcoes", "--min-letras", "--max-letras",  "--palavras", "--puzzles",
     "--livro",          "--acentos",  "--semente",    "--estrito",     "--importar", "--forma",
-    "--forma-ficheiro", "--mensagem", "--mensagens",  "--dificuldade", "--secretas"};
+    "--forma-ficheiro", "--mensagem", "--mensagens",  "--dificuldade", "--secretas", "--palavras-de"};
 
 // A tabela dos níveis de --dificuldade, no fim da ajuda: uma linha por nível, tirada da tabela do livro.
 std::string TabelaDosNiveis() {
@@ -183,7 +183,12 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
           "Mínimo de letras de cada palavra, " + n(MinimoDeLetras) + " a " + n(MaximoDoMinimoDeLetras) + " (" +
               n(omissao.MinLetras) + ").");
     opcao("--max-letras", b.MaxLetras, "N", "Máximo de letras de cada palavra (" + n(omissao.MaxLetras) + ").");
-    opcao("--palavras", b.Palavras, "N", "Máximo de palavras por puzzle (" + n(omissao.NumPalavras) + ").");
+    opcao("--palavras", b.Palavras, "N|LISTA",
+          "Máximo de palavras por puzzle (" + n(omissao.NumPalavras) +
+              "); ou, com letras, as palavras do livro: «GATO, CÃO, …», separadas por vírgulas, pontos e vírgulas "
+              "ou linhas.");
+    opcao("--palavras-de", b.PalavrasDe, "FICHEIRO",
+          "As palavras do livro num ficheiro como os de um tema, lido sem o importar.");
     opcao("--puzzles", b.Puzzles, "N",
           "Número de puzzles, 1 a " + n(MaximoDePuzzles) + " (" + n(omissao.NumPuzzles) + ").");
     opcao("--livro", b.Livro, "NOME", "Um grupo de temas, «Mix de Temas» ou «Dicionário» (o primeiro grupo).");
@@ -338,7 +343,22 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
         r.MaxLetras = LerNumero(b.MaxLetras, "Indique o máximo de letras");
     }
     if (dada("--palavras")) {
-        r.NumPalavras = LerNumero(b.Palavras, "Indique o número de palavras");
+        // Um número é o máximo de palavras por puzzle; um texto com letras (ou com bytes de fora do ASCII, que só
+        // uma letra acentuada dá aqui) é a lista própria.
+        const bool lista = std::any_of(b.Palavras.begin(), b.Palavras.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) != 0 || static_cast<unsigned char>(c) >= 0x80;
+        });
+        if (lista) {
+            r.ListaPropria = NormalizarNfc(DeUtf8(b.Palavras));
+        } else {
+            r.NumPalavras = LerNumero(b.Palavras, "Indique o número de palavras");
+        }
+    }
+    if (dada("--palavras-de")) {
+        if (r.ListaPropria) {
+            throw EArgumentos("Escolha a lista de --palavras ou --palavras-de, não as duas.", EstadoLinhaDeComando);
+        }
+        r.ListaPropriaDe = std::filesystem::path(b.PalavrasDe);
     }
     if (dada("--puzzles")) {
         r.NumPuzzles = LerNumero(b.Puzzles, "Indique o número de puzzles");

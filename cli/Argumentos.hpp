@@ -59,6 +59,8 @@ struct TArgumentos {
     std::optional<std::filesystem::path> FormaFicheiro;
     std::optional<std::u16string> Mensagem;         // «auto» ou a frase
     std::optional<std::filesystem::path> Mensagens; // uma frase por linha
+    std::optional<std::u16string> ListaPropria;         // as palavras escritas em --palavras
+    std::optional<std::filesystem::path> ListaPropriaDe; // um ficheiro de palavras, lido como tema sem o importar
     std::optional<TDificuldade> Dificuldade;
     std::optional<std::int32_t> Secretas;
     std::u16string Titulo;

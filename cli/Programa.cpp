@@ -22,6 +22,7 @@
 #include "themes/Dicionario.hpp"
 #include "themes/Importacao.hpp"
 #include "themes/LeituraTema.hpp"
+#include "themes/ListaPropria.hpp"
 #include "themes/Mensagens.hpp"
 
 #include <algorithm>
@@ -58,13 +59,42 @@ struct TFim {
     std::u16string Mensagem;
 };
 
+// A lista própria de --palavras ou de --palavras-de, com o relatório das linhas em stderr. Um ficheiro que não se
+// lê é um erro; uma lista sem nenhuma palavra aceite, uma recusa.
+TTema LerListaDada(const TArgumentos& a, const TAmbiente& amb) {
+    TTemaLido lido;
+    try {
+        lido =
+            a.ListaPropria ? LerListaPropria(*a.ListaPropria) : ComoListaPropria(LerTemaDeFicheiro(*a.ListaPropriaDe));
+    } catch (const EZelta& e) {
+        throw TFim{SaidaErro, u"Erro: " + e.Mensagem()};
+    }
+    for (const std::u16string& linha : LinhasDoRelatorio(lido.Relatorio)) {
+        Escrever(amb.Erros, linha);
+    }
+    if (lido.Tema.Palavras.empty()) {
+        throw TFim{SaidaRecusado, u"A lista não tem nenhuma palavra que sirva."};
+    }
+    return std::move(lido.Tema);
+}
+
 // As opções do livro como a janela as teria: o que não foi dado parte dos valores iniciais e encolhe
 // ao que o lado e os temas permitem, como a janela faz ao escolher o livro; o que foi dado segue tal
 // qual para a análise, que diz o que não serve.
 // Só os temas de onde sai o livro se leem por inteiro: um tema enorme noutro grupo não atrasa nada.
 TConfigLivro ConfigDoLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmbiente& amb, std::u16string& entrada) {
+    const bool comListaPropria = a.ListaPropria || a.ListaPropriaDe;
+    if (comListaPropria) {
+        if (a.Livro) {
+            throw TFim{SaidaErro,
+                       u"As palavras dadas já são o livro: --palavras e --palavras-de não se juntam a --livro."};
+        }
+        catalogo.ListaPropria = LerListaDada(a, amb);
+    }
     const std::vector<std::u16string> entradas = EntradasDoLivro(catalogo);
-    if (a.Livro) {
+    if (comListaPropria) {
+        entrada = NomeDaListaPropria;
+    } else if (a.Livro) {
         const auto escolhida = EscolherEntrada(entradas, *a.Livro);
         if (!escolhida) {
             std::u16string m = u"Não há nenhum livro «" + *a.Livro + u"»; escolha um destes: ";
@@ -125,6 +155,13 @@ TConfigLivro ConfigDoLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmb
     c.MaxLetras = a.MaxLetras.value_or(c.MaxLetras);
     c.MinLetras = a.MinLetras.value_or(c.MinLetras);
     c.NumPalavras = a.NumPalavras.value_or(c.NumPalavras);
+    if (comListaPropria) {
+        c.PalavrasProprias = TextosDoTema(catalogo.ListaPropria);
+        for (const std::u16string& frase :
+             AjustarALista(c, catalogo.ListaPropria, a.MinLetras.has_value(), a.NumPalavras.has_value())) {
+            Escrever(amb.Erros, frase);
+        }
+    }
     c.NumPuzzles = a.NumPuzzles.value_or(c.NumPuzzles);
     c.Acentos = a.Acentos;
     c.Titulo = a.Titulo;

@@ -105,6 +105,14 @@ TJson AutoriaEmJson(const TAutoria& a) {
             {"cor", NomeDe(NomesDasCoresJson, a.Cor)}};
 }
 
+TJson TextosEmJson(const std::vector<std::u16string>& textos) {
+    TJson lista = TJson::array();
+    for (const std::u16string& t : textos) {
+        lista.push_back(ParaUtf8(t));
+    }
+    return lista;
+}
+
 TJson MascaraEmJson(const TMascara& mascara) {
     TJson linhas = TJson::array();
     for (std::string& linha : LinhasDaMascara(mascara)) {
@@ -228,6 +236,21 @@ const TLido& Lista(const TLido& objeto, std::string_view nome, const TLugar& lug
         TipoErrado(lugar, nome, u"uma lista");
     }
     return v;
+}
+
+// Uma lista de textos, cada um na forma composta; a frase de um que não é texto diz qual («a frase 2 das mensagens»).
+std::vector<std::u16string> Textos(const TLido& objeto, std::string_view nome, const TLugar& lugar,
+                                   std::u16string_view oQue, std::u16string_view deQue) {
+    const TLido& lista = Lista(objeto, nome, lugar);
+    std::vector<std::u16string> textos;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        if (!lista[i].is_string()) {
+            Falha(lugar,
+                  std::u16string(oQue) + u" " + Numero(i + 1) + u" " + std::u16string(deQue) + u" devia ser texto");
+        }
+        textos.push_back(NormalizarNfc(DeUtf8(lista[i].get_ref<const std::string&>())));
+    }
+    return textos;
 }
 
 template <typename T, std::size_t N>
@@ -543,16 +566,13 @@ TLivroLido LerLivro(const TLido& raiz) {
     if (opcoes.contains("secretas")) {
         c.Secretas = Inteiro<std::int32_t>(opcoes, "secretas", nasOpcoes);
     }
+    if (opcoes.contains("palavrasProprias")) {
+        c.PalavrasProprias = Textos(opcoes, "palavrasProprias", nasOpcoes, u"a palavra", u"da lista própria");
+    }
     if (opcoes.contains("mensagem")) {
         c.Mensagem = Escolha(opcoes, "mensagem", nasOpcoes, NomesDasMensagens);
         if (c.Mensagem == TModoMensagem::mmFrase || c.Mensagem == TModoMensagem::mmFrases) {
-            const TLido& frases = Lista(opcoes, "frases", nasOpcoes);
-            for (std::size_t i = 0; i < frases.size(); ++i) {
-                if (!frases[i].is_string()) {
-                    Falha(nasOpcoes, u"a frase " + Numero(i + 1) + u" das mensagens devia ser texto");
-                }
-                c.Frases.push_back(NormalizarNfc(DeUtf8(frases[i].get_ref<const std::string&>())));
-            }
+            c.Frases = Textos(opcoes, "frases", nasOpcoes, u"a frase", u"das mensagens");
         }
     }
     if (opcoes.contains("forma")) {
@@ -611,14 +631,13 @@ std::string LivroEmJson(const TDadosLivro& livro, std::u16string_view entrada, c
     if (config.Secretas > 0) {
         j["opcoes"]["secretas"] = config.Secretas;
     }
+    if (!config.PalavrasProprias.empty()) {
+        j["opcoes"]["palavrasProprias"] = TextosEmJson(config.PalavrasProprias);
+    }
     if (config.Mensagem != TModoMensagem::mmNenhuma) {
         j["opcoes"]["mensagem"] = NomeDe(NomesDasMensagens, config.Mensagem);
         if (config.Mensagem == TModoMensagem::mmFrase || config.Mensagem == TModoMensagem::mmFrases) {
-            TJson frases = TJson::array();
-            for (const std::u16string& f : config.Frases) {
-                frases.push_back(ParaUtf8(f));
-            }
-            j["opcoes"]["frases"] = std::move(frases);
+            j["opcoes"]["frases"] = TextosEmJson(config.Frases);
         }
     }
     if (!config.Forma.empty()) {

@@ -70,13 +70,16 @@ TRefsTemas TemasComDicionario(const TCatalogo& catalogo) {
     if (!catalogo.Dicionario.Palavras.empty()) {
         refs.push_back(&catalogo.Dicionario);
     }
+    if (!catalogo.ListaPropria.Palavras.empty()) {
+        refs.push_back(&catalogo.ListaPropria);
+    }
     return refs;
 }
 
 TRefsTemas TemasSemDicionario(std::span<const TTema* const> temas) {
     TRefsTemas r;
     for (const TTema* t : temas) {
-        if (t != nullptr && !IguaisSemCaixaAscii(t->Grupo, NomeDoDicionario)) {
+        if (t != nullptr && !IguaisSemCaixaAscii(t->Grupo, NomeDoDicionario) && t->Origem != TOrigemTema::otPropria) {
             r.push_back(t);
         }
     }

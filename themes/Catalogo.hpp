@@ -18,6 +18,7 @@ struct TCatalogo {
     std::filesystem::path Pasta;
     std::vector<TTema> Temas; // pela ordem dos grupos
     TTema Dicionario;         // sem palavras quando não há dicionário
+    TTema ListaPropria;       // a lista própria desta corrida; sem palavras quando não há
     std::vector<std::u16string> ListaNegra;
     std::vector<std::u16string> Avisos; // ficheiros deixados de fora e o que falhou sem impedir a carga
     // Temas da pasta ainda sem palavras (carga por resumos): estão em Temas só com nome e grupo.
@@ -39,10 +40,10 @@ void CompletarTemas(TCatalogo& catalogo, std::u16string_view grupo, bool mix,
 // Quantas palavras tem um tema do catálogo, carregado ou só resumido.
 std::int32_t PalavrasDoTema(const TCatalogo& catalogo, const TTema& tema);
 
-// Os temas seguidos do dicionário quando tem palavras: o que a análise e a corrida recebem.
+// Os temas seguidos do dicionário e da lista própria quando têm palavras: o que a análise e a corrida recebem.
 // As referências apontam para o catálogo, que tem de viver mais do que elas.
 TRefsTemas TemasComDicionario(const TCatalogo& catalogo);
-// Os temas de uma lista sem o dicionário: o Mix nunca o inclui.
+// Os temas de uma lista sem o dicionário nem a lista própria: o Mix nunca os inclui.
 TRefsTemas TemasSemDicionario(std::span<const TTema* const> temas);
 
 } // namespace zelta

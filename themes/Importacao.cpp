@@ -129,9 +129,16 @@ TTemaLido ImportarTema(const std::filesystem::path& origem, const std::filesyste
 }
 
 std::vector<std::u16string> LinhasDoRelatorioImportacao(const TTemaLido& lido) {
-    const TRelatorioTema& r = lido.Relatorio;
     std::vector<std::u16string> linhas;
     linhas.push_back(u"Tema " + lido.Tema.Nome + u" importado (grupo " + lido.Tema.Grupo + u").");
+    for (std::u16string& linha : LinhasDoRelatorio(lido.Relatorio)) {
+        linhas.push_back(std::move(linha));
+    }
+    return linhas;
+}
+
+std::vector<std::u16string> LinhasDoRelatorio(const TRelatorioTema& r) {
+    std::vector<std::u16string> linhas;
     std::u16string contagens = Decimal(r.Aceites) + u" palavras aceites";
     if (r.Repetidas > 0) {
         contagens += u", " + Decimal(r.Repetidas) + u" repetidas";

@@ -8,7 +8,8 @@
 
 namespace zelta {
 
-enum class TOrigemTema : std::uint8_t { otRecurso = 0, otPasta = 1 };
+// otPropria: a lista própria, escrita para um livro, que não fica em pasta nenhuma.
+enum class TOrigemTema : std::uint8_t { otRecurso = 0, otPasta = 1, otPropria = 2 };
 
 struct TTema {
     std::u16string Nome;

@@ -1,0 +1,25 @@
+// A lista própria: as palavras que o utilizador escreve (ou dá num ficheiro) para um livro, lidas como um tema sem o
+// importar. Vale para esta corrida do programa; o livro feito dela guarda-as.
+#pragma once
+
+#include "themes/LeituraTema.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelta {
+
+// O nome e o grupo do tema da lista própria, e a entrada do seletor do livro.
+inline constexpr std::u16string_view NomeDaListaPropria = u"Lista própria";
+
+// As linhas de uma lista escrita: uma palavra ou expressão por linha, ou separadas por vírgulas ou pontos e vírgulas.
+std::vector<std::u16string> LinhasDaListaEscrita(std::u16string_view texto);
+// A lista escrita como tema, com as frases de um ficheiro de tema para as linhas recusadas.
+TTemaLido LerListaPropria(std::u16string_view texto);
+// Um tema lido de um ficheiro, feito lista própria: as mesmas palavras, com o nome e o grupo dela.
+TTemaLido ComoListaPropria(TTemaLido lido);
+// As palavras aceites, como se escreveram.
+std::vector<std::u16string> TextosDoTema(const TTema& tema);
+
+} // namespace zelta
