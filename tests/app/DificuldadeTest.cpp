@@ -1,0 +1,103 @@
+// O nível na janela: o que ele põe nos campos e a linha de estado quando um campo o contraria.
+#include "Apoio.hpp"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+namespace zelta {
+namespace {
+
+using teste::TJanelaDeTeste;
+
+// As direções (índice do grupo) e os três números que os campos mostram.
+struct TCamposDoNivel {
+    std::int32_t Direcoes, MinLetras, MaxLetras, Palavras;
+    friend bool operator==(const TCamposDoNivel&, const TCamposDoNivel&) = default;
+    friend std::ostream& operator<<(std::ostream& o, const TCamposDoNivel& c) {
+        return o << "{" << c.Direcoes << ", " << c.MinLetras << "–" << c.MaxLetras << ", " << c.Palavras << "}";
+    }
+};
+
+TCamposDoNivel Campos(TJanelaDeTeste& t) {
+    const auto valor = [&t](const char* nome) { return t.CampoNum(nome)->Valor().value_or(-1); };
+    return {t.Controlo<TGrupoRadio>("RadioGroupDirecoes")->ItemIndex(), valor("EditMinLetras"), valor("EditMaxLetras"),
+            valor("EditNumPalavras")};
+}
+
+QComboBox* Niveis(TJanelaDeTeste& t) { return t.Controlo<QComboBox>("ComboBoxDificuldade"); }
+
+// Como quem escolhe na lista aberta: o índice muda (quando muda) e a escolha é avisada.
+void EscolherNivel(TJanelaDeTeste& t, int indice) {
+    Niveis(t)->setCurrentIndex(indice);
+    emit Niveis(t)->activated(indice);
+}
+
+// Natureza em 15 × 15: 4 a 15 letras e 10 a 20 palavras. O muito difícil pede até ao lado, o progressivo começa
+// nas letras do fácil e acaba nas do muito difícil.
+TEST(DificuldadeNaJanela, CadaNivelPoeAsSuasOpcoesNosCampos) {
+    const struct {
+        int Indice;
+        const char* Rotulo;
+        TDificuldade Dificuldade;
+        TCamposDoNivel Campos;
+    } casos[] = {
+        {1, "Fácil", TDificuldade::dfFacil, {0, 4, 7, 10}},
+        {2, "Média", TDificuldade::dfMedia, {1, 4, 9, 15}},
+        {3, "Difícil", TDificuldade::dfDificil, {2, 5, 12, 20}},
+        {4, "Muito difícil", TDificuldade::dfMuitoDificil, {2, 6, 15, 20}},
+        {5, "Progressiva", TDificuldade::dfProgressiva, {2, 4, 15, 20}},
+    };
+    TJanelaDeTeste t;
+    ASSERT_EQ(Niveis(t)->count(), 6);
+    EXPECT_EQ(Niveis(t)->currentText(), QStringLiteral("Nenhuma"));
+    EXPECT_EQ(t.Janela().LerOpcoes().Config.Dificuldade, TDificuldade::dfNenhuma);
+    for (const auto& c : casos) {
+        // De um estado que nenhum nível pede: o nível muda também os campos que o utilizador escreveu.
+        t.Escrever("EditMinLetras", QStringLiteral("3"));
+        t.Escrever("EditNumPalavras", QStringLiteral("11"));
+        EscolherNivel(t, c.Indice);
+        EXPECT_EQ(Niveis(t)->currentText(), QString::fromUtf8(c.Rotulo));
+        EXPECT_EQ(Campos(t), c.Campos) << c.Rotulo;
+        const TLeituraOpcoes l = t.Janela().LerOpcoes();
+        ASSERT_TRUE(l.Ok) << c.Rotulo;
+        EXPECT_EQ(l.Config.Dificuldade, c.Dificuldade) << c.Rotulo;
+        // Tudo como o nível pede: nenhuma frase sobre ele.
+        EXPECT_FALSE(t.Estado().contains(QStringLiteral("pede"))) << t.Estado().toStdString();
+    }
+    // «Nenhuma» deixa os campos como estão.
+    EscolherNivel(t, 0);
+    EXPECT_EQ(Campos(t), casos[4].Campos);
+    EXPECT_EQ(t.Janela().LerOpcoes().Config.Dificuldade, TDificuldade::dfNenhuma);
+}
+
+TEST(DificuldadeNaJanela, CampoMudadoDepoisDoNivelValeEALinhaDeEstadoDiz) {
+    TJanelaDeTeste t;
+    EscolherNivel(t, 1);
+    t.Escrever("EditMaxLetras", QStringLiteral("9"));
+    t.EscolherRadio("RadioGroupDirecoes", 2);
+    EXPECT_EQ(t.Estado(), QStringLiteral("Direções: «Fácil» pede «Simples»; vale a opção dada, «Todas».\n"
+                                         "Letras: «Fácil» pede 4 a 7; vale a opção dada, 4 a 9."));
+    EXPECT_TRUE(t.Botao("BitBtnGerar")->isEnabled());
+    const TLeituraOpcoes l = t.Janela().LerOpcoes();
+    EXPECT_EQ(l.Config.Modo, TModoDirecoes::mdTodas);
+    EXPECT_EQ(l.Config.MaxLetras, 9);
+
+    // Noutro lado, o que ainda segue o nível passa ao que ele pede lá (15 palavras em 20 × 20); o que o
+    // utilizador mudou fica.
+    t.EscolherRadio("RadioGroupTamanho", 3);
+    EXPECT_EQ(Campos(t), (TCamposDoNivel{2, 4, 9, 15}));
+    // Depois de a grelha pequena o baixar, o máximo de letras do utilizador volta; a escolha dele continua a valer.
+    t.EscolherRadio("RadioGroupTamanho", 0);
+    t.EscolherRadio("RadioGroupTamanho", 3);
+    EXPECT_EQ(Campos(t), (TCamposDoNivel{2, 4, 9, 15}));
+    EXPECT_TRUE(t.Estado().contains(QStringLiteral("vale a opção dada, 4 a 9."))) << t.Estado().toStdString();
+
+    // Escolhido outra vez, o nível volta a pôr tudo como pede.
+    EscolherNivel(t, 1);
+    EXPECT_EQ(Campos(t), (TCamposDoNivel{0, 4, 7, 15}));
+    EXPECT_FALSE(t.Estado().contains(QStringLiteral("pede"))) << t.Estado().toStdString();
+}
+
+} // namespace
+} // namespace zelta
