@@ -73,6 +73,10 @@ void TPainelOpcoes::DefinirDicas() {
     dica(EditSecretas, "Mais palavras do tema escondidas em cada grelha, que não vêm na lista: um desafio a mais.\n"
                        "As soluções mostram-nas. De 0 a 5.");
     EditSecretas->Setas()->setToolTip(EditSecretas->toolTip());
+    dica(ComboBoxLista, "A lista de palavras de cada puzzle: impressa por baixo da grelha (Normal), trocada por uma\n"
+                        "frase que diz quantas são e de que tema (Só quantas são), ou só nas páginas das soluções.");
+    dica(CheckBoxMinusculas, "Para crianças pequenas, que ainda não leem as maiúsculas:\n"
+                             "a grelha, a lista e as soluções em letras minúsculas.");
     dica(CheckBoxLetraGrande, "Letras maiores em tudo: grelha de 18 pt, lista de 14 pt, soluções duas por página.\n"
                               "Só se oferecem os lados que cabem no formato.");
 }

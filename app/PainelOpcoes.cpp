@@ -186,21 +186,33 @@ void TPainelOpcoes::CriarImpressao() {
         ComboBoxFormato->addItem(QTexto(Folha(f).Rotulo));
     }
     grelha->addLayout(LinhaComLista(impressao, "LabelFormato", "Formato", ComboBoxFormato, true), 0, 0);
-    CheckBoxEncadernar = Caixa(impressao, "CheckBoxEncadernar", "Para encadernar", false);
-    CheckBoxLetraGrande = Caixa(impressao, "CheckBoxLetraGrande", "Letra grande", false);
-    CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
-    CheckBoxJson = Caixa(impressao, "CheckBoxJson", "Gravar também o JSON", false);
-    CheckBoxAbrirPDF = Caixa(impressao, "CheckBoxAbrirPDF", "Abrir PDF", true);
-    grelha->addWidget(CheckBoxEncadernar, 0, 1, Qt::AlignLeft);
-    grelha->addWidget(CheckBoxLetraGrande, 1, 0, Qt::AlignLeft);
-    grelha->addWidget(CheckBoxCapa, 1, 1, Qt::AlignLeft);
-    grelha->addWidget(CheckBoxJson, 2, 0, Qt::AlignLeft);
-    grelha->addWidget(CheckBoxAbrirPDF, 2, 1, Qt::AlignLeft);
     ComboBoxFonte = Lista(impressao, "ComboBoxFonte");
     for (const TFonteLivro f : TodasAsFontes) {
         ComboBoxFonte->addItem(QTexto(DadosFonte(f).Rotulo));
     }
-    grelha->addLayout(LinhaComLista(impressao, "LabelFonte", "Letra", ComboBoxFonte, true), 3, 0, 1, 2);
+    grelha->addLayout(LinhaComLista(impressao, "LabelFonte", "Letra", ComboBoxFonte, true), 1, 0);
+    ComboBoxLista = Lista(impressao, "ComboBoxLista");
+    for (const char* item : {"Normal", "Só quantas são", "Nas soluções"}) {
+        ComboBoxLista->addItem(QString::fromUtf8(item));
+    }
+    grelha->addLayout(LinhaComLista(impressao, "LabelLista", "Lista", ComboBoxLista, true), 2, 0);
+    CheckBoxEncadernar = Caixa(impressao, "CheckBoxEncadernar", "Para encadernar", false);
+    CheckBoxLetraGrande = Caixa(impressao, "CheckBoxLetraGrande", "Letra grande", false);
+    CheckBoxMinusculas = Caixa(impressao, "CheckBoxMinusculas", "Letras minúsculas", false);
+    grelha->addWidget(CheckBoxEncadernar, 0, 1, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxLetraGrande, 1, 1, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxMinusculas, 2, 1, Qt::AlignLeft);
+    // O que se grava ao lado do PDF, e se ele se abre, numa linha à parte das opções do livro impresso.
+    CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
+    CheckBoxJson = Caixa(impressao, "CheckBoxJson", "Gravar também o JSON", false);
+    CheckBoxAbrirPDF = Caixa(impressao, "CheckBoxAbrirPDF", "Abrir PDF", true);
+    auto* gravacao = new QHBoxLayout;
+    gravacao->setSpacing(16);
+    for (QCheckBox* c : {CheckBoxCapa, CheckBoxJson, CheckBoxAbrirPDF}) {
+        gravacao->addWidget(c);
+    }
+    gravacao->addStretch(1);
+    grelha->addLayout(gravacao, 3, 0, 1, 3);
     grelha->setColumnStretch(2, 1);
     Seccoes->addTab(impressao, QStringLiteral("Impressão"));
 }
@@ -341,10 +353,10 @@ void TPainelOpcoes::LigarEventos() {
     for (TCampoNumero* c : {EditMinLetras, EditMaxLetras, EditNumPalavras, EditNumPuzzles, EditSecretas}) {
         c->AoMudar = mudou;
     }
-    for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande}) {
+    for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande, CheckBoxMinusculas}) {
         connect(c, &QCheckBox::toggled, this, mudou);
     }
-    for (QComboBox* c : {ComboBoxFormato, ComboBoxFonte}) {
+    for (QComboBox* c : {ComboBoxFormato, ComboBoxFonte, ComboBoxLista}) {
         connect(c, &QComboBox::currentIndexChanged, this, mudou);
     }
     // Um nível escolhido põe as suas opções em todos os campos que decide, também nos que o utilizador mudou;
@@ -507,6 +519,9 @@ TOpcoesImpressao TPainelOpcoes::LerImpressao() const {
     impressao.LetraGrande = CheckBoxLetraGrande->isChecked();
     const int l = ComboBoxFonte->currentIndex();
     impressao.Fonte = TodasAsFontes[l >= 0 && l < static_cast<int>(std::size(TodasAsFontes)) ? l : 0];
+    // Pela ordem da lista: normal, só a contagem, nas soluções.
+    impressao.Lista = static_cast<TEstiloLista>(std::clamp(ComboBoxLista->currentIndex(), 0, 2));
+    impressao.Minusculas = CheckBoxMinusculas->isChecked();
     return impressao;
 }
 

@@ -146,6 +146,8 @@ private:
     QComboBox* ComboBoxFormato = nullptr;
     QCheckBox* CheckBoxEncadernar = nullptr;
     QCheckBox* CheckBoxLetraGrande = nullptr;
+    QComboBox* ComboBoxLista = nullptr;
+    QCheckBox* CheckBoxMinusculas = nullptr;
     QCheckBox* CheckBoxCapa = nullptr;
     QCheckBox* CheckBoxJson = nullptr;
     QLineEdit* EditAutor = nullptr;

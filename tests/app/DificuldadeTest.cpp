@@ -1,7 +1,11 @@
-// O nível na janela: o que ele põe nos campos e a linha de estado quando um campo o contraria.
+// O nível na janela: o que ele põe nos campos, a linha de estado quando um campo o contraria, e as palavras
+// secretas, a lista e as minúsculas até às opções lidas e à página.
 #include "Apoio.hpp"
 
+#include "app/VistaPagina.hpp"
+
 #include <QComboBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,52 @@ TEST(DificuldadeNaJanela, CampoMudadoDepoisDoNivelValeEALinhaDeEstadoDiz) {
     EscolherNivel(t, 1);
     EXPECT_EQ(Campos(t), (TCamposDoNivel{0, 4, 7, 15}));
     EXPECT_FALSE(t.Estado().contains(QStringLiteral("pede"))) << t.Estado().toStdString();
+}
+
+// As palavras secretas, o nível, a lista e as minúsculas chegam às opções lidas e ao livro da pré-visualização.
+TEST(DificuldadeNaJanela, SecretasListaEMinusculasNasOpcoesENaPagina) {
+    const struct {
+        int Nivel;
+        const char* Secretas;
+        int Lista;
+        bool Minusculas;
+        TDificuldade Dificuldade;
+        std::int32_t NumSecretas;
+        TEstiloLista Estilo;
+    } casos[] = {
+        {5, "3", 1, true, TDificuldade::dfProgressiva, 3, TEstiloLista::elContagem},
+        {2, "5", 2, false, TDificuldade::dfMedia, 5, TEstiloLista::elEscondida},
+        {0, "0", 0, false, TDificuldade::dfNenhuma, 0, TEstiloLista::elNormal},
+    };
+    TJanelaDeTeste t;
+    EXPECT_EQ(t.CampoNum("EditSecretas")->Valor(), 0);
+    auto* lista = t.Controlo<QComboBox>("ComboBoxLista");
+    ASSERT_EQ(lista->count(), 3);
+    EXPECT_EQ(lista->itemText(1), QStringLiteral("Só quantas são"));
+    auto* minusculas = t.Controlo<QCheckBox>("CheckBoxMinusculas");
+    auto* vista = t.Controlo<TVistaPagina>("VistaPagina");
+    for (const auto& c : casos) {
+        EscolherNivel(t, c.Nivel);
+        t.Escrever("EditSecretas", QString::fromUtf8(c.Secretas));
+        lista->setCurrentIndex(c.Lista);
+        if (minusculas->isChecked() != c.Minusculas) {
+            t.Clicar(minusculas);
+        }
+        const TLeituraOpcoes l = t.Janela().LerOpcoes();
+        ASSERT_TRUE(l.Ok) << c.Secretas;
+        EXPECT_EQ(l.Config.Dificuldade, c.Dificuldade) << c.Secretas;
+        EXPECT_EQ(l.Config.Secretas, c.NumSecretas);
+        EXPECT_EQ(l.Impressao.Lista, c.Estilo) << c.Secretas;
+        EXPECT_EQ(l.Impressao.Minusculas, c.Minusculas) << c.Secretas;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return vista->Livro() && vista->Livro()->Impressao == l.Impressao &&
+                       vista->Livro()->Config.Secretas == c.NumSecretas &&
+                       vista->Livro()->Config.Dificuldade == c.Dificuldade;
+            },
+            2000))
+            << c.Secretas;
+    }
 }
 
 } // namespace
