@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -94,33 +95,43 @@ void TFormMain::CriarControlos() {
     setFont(FonteDaJanela(12));
     setMinimumSize(480, 360);
 
-    // Tudo dentro de uma área que desliza, para o ecrã pequeno ou a letra grande; as opções numa coluna com a
-    // largura que pedem, a pré-visualização com o resto.
-    auto* rolagem = Criar<QScrollArea>(this, "RolagemJanela");
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
+    // As opções dentro de uma área que desliza, para o ecrã pequeno ou a letra grande, numa coluna com a largura
+    // que pedem; o estado e os botões por baixo dela, sempre à vista. A pré-visualização fica com o resto, ao lado
+    // ou dentro da área, por baixo das opções (AjustarAoEcra).
+    FRolagem = Criar<QScrollArea>(this, "RolagemJanela");
+    FRolagem->setFrameShape(QFrame::NoFrame);
+    FRolagem->setWidgetResizable(true);
     auto* conteudo = Criar<QWidget>(nullptr, "ConteudoJanela");
-    rolagem->setWidget(conteudo);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->addWidget(rolagem);
+    FRolagem->setWidget(conteudo);
 
-    auto* opcoes = Criar<QWidget>(conteudo, "ColunaOpcoes");
-    FOpcoes = new TPainelOpcoes(opcoes);
-    auto* coluna = new QVBoxLayout(opcoes);
-    coluna->setContentsMargins(8, 8, 4, 8);
+    FColunaOpcoes = Criar<QWidget>(conteudo, "ColunaOpcoes");
+    FOpcoes = new TPainelOpcoes(FColunaOpcoes);
+    auto* coluna = new QVBoxLayout(FColunaOpcoes);
+    coluna->setContentsMargins(8, 8, 4, 0);
     coluna->addWidget(CriarMarca());
     coluna->addWidget(FOpcoes);
-    coluna->addWidget(CriarEstado());
-    coluna->addWidget(CriarBotoes());
     coluna->addStretch(1);
-    FVista = new TPainelVista(conteudo);
+    FConteudo = new QVBoxLayout(conteudo);
+    FConteudo->setContentsMargins(0, 0, 0, 0);
+    FConteudo->setSpacing(0);
+    FConteudo->addWidget(FColunaOpcoes);
 
-    FDisposicao = new QBoxLayout(QBoxLayout::LeftToRight, conteudo);
+    auto* rodape = Criar<QWidget>(this, "RodapeOpcoes");
+    auto* fundo = new QVBoxLayout(rodape);
+    fundo->setContentsMargins(8, 0, 4, 8);
+    fundo->setSpacing(2);
+    fundo->addWidget(CriarEstado());
+    fundo->addWidget(CriarBotoes());
+    FVista = new TPainelVista(this);
+
+    FDisposicao = new QGridLayout(this);
     FDisposicao->setContentsMargins(0, 0, 0, 0);
     FDisposicao->setSpacing(0);
-    FDisposicao->addWidget(opcoes, 0);
-    FDisposicao->addWidget(FVista, 1);
+    FDisposicao->addWidget(FRolagem, 0, 0);
+    FDisposicao->addWidget(rodape, 1, 0);
+    FDisposicao->addWidget(FVista, 0, 1, 2, 1);
+    FDisposicao->setRowStretch(0, 1);
+    FDisposicao->setColumnStretch(1, 1);
     DefinirDicas();
 }
 
@@ -152,8 +163,11 @@ QWidget* TFormMain::CriarEstado() {
         // Nomes de temas e de ficheiros vêm do utilizador: nunca são lidos como HTML.
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setMinimumHeight(32);
     }
+    // O estado guarda lugar para duas linhas (uma frase e um aviso), o resumo para uma: a página não salta
+    // quando aparecem, e as opções por cima cabem num ecrã de 768 linhas sem deslizar.
+    LabelResumo->setMinimumHeight(LabelResumo->fontMetrics().lineSpacing());
+    LabelEstado->setMinimumHeight(32);
     BitBtnAbrirPasta = ComTexto<QPushButton>(caixa, "BitBtnAbrirPasta", QStringLiteral("Abrir a pasta"), 12);
     BitBtnAbrirPasta->setMinimumHeight(28);
     BitBtnAbrirPasta->hide();
@@ -192,10 +206,22 @@ QWidget* TFormMain::CriarBotoes() {
 void TFormMain::AjustarAoEcra(const QRect& disponivel) {
     const QSize margem(16, 40);
     const QSize espaco = disponivel.size() - margem;
-    // Ao lado quando a página cabe com uma largura que se leia; senão por baixo, e a janela desliza.
-    const int opcoes = FDisposicao->itemAt(0)->widget()->minimumSizeHint().width();
+    // Ao lado quando a página cabe com uma largura que se leia, e a área das opções fica com a largura delas e a da
+    // barra; senão por baixo das opções, dentro da área que desliza.
+    const int opcoes = FColunaOpcoes->sizeHint().expandedTo(FColunaOpcoes->minimumSizeHint()).width() +
+                       FRolagem->verticalScrollBar()->sizeHint().width();
     const bool aoLado = espaco.width() >= opcoes + LarguraMinimaDaVista;
-    FDisposicao->setDirection(aoLado ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    FConteudo->removeWidget(FVista);
+    FDisposicao->removeWidget(FVista);
+    if (aoLado) {
+        FDisposicao->addWidget(FVista, 0, 1, 2, 1);
+        FRolagem->setFixedWidth(opcoes);
+    } else {
+        FConteudo->addWidget(FVista, 1);
+        FRolagem->setMinimumWidth(0);
+        FRolagem->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    FDisposicao->setColumnStretch(1, aoLado ? 1 : 0);
     FVista->setMinimumHeight(aoLado ? 0 : espaco.height() * 3 / 4);
     resize(espaco.expandedTo(minimumSize()).boundedTo(disponivel.size()));
     move(disponivel.center() - QPoint(width() / 2, height() / 2));

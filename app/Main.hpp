@@ -27,7 +27,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
-class QBoxLayout;
+class QGridLayout;
+class QVBoxLayout;
 
 namespace zelta {
 
@@ -131,7 +132,10 @@ private:
     TParagem FParagem = TParagem::paNenhuma;
     std::int32_t FNumTemas = 0; // os temas da corrida em curso, para o assunto do PDF
 
-    QBoxLayout* FDisposicao = nullptr;
+    QGridLayout* FDisposicao = nullptr;
+    QScrollArea* FRolagem = nullptr;
+    QVBoxLayout* FConteudo = nullptr; // o que desliza: as opções e, num ecrã estreito, a pré-visualização
+    QWidget* FColunaOpcoes = nullptr;
     TPainelOpcoes* FOpcoes = nullptr;
     TPainelVista* FVista = nullptr;
     QLabel* LabelResumo = nullptr;

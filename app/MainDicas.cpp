@@ -65,6 +65,18 @@ void TPainelOpcoes::DefinirDicas() {
     dica(EditSinopse, "O texto do verso da capa para impressão, até 600 caracteres.");
     dica(ComboBoxCor, "A cor de fundo da capa para impressão, com o primeiro puzzle num painel na frente;\n"
                       "o miolo fica a preto e cinzento.");
+    dica(ComboBoxDificuldade,
+         "O nível dos puzzles: escolhe as direções, as letras e as palavras de cada puzzle, e decide\n"
+         "quantas palavras ficam ao contrário, se se cruzam e os falsos começos na grelha.\n"
+         "Os campos que mudar depois valem mais do que o nível, e a linha de estado diz quais são.\n"
+         "Progressiva: do fácil ao muito difícil, em quatro partes iguais do livro.");
+    dica(EditSecretas, "Mais palavras do tema escondidas em cada grelha, que não vêm na lista: um desafio a mais.\n"
+                       "As soluções mostram-nas. De 0 a 5.");
+    EditSecretas->Setas()->setToolTip(EditSecretas->toolTip());
+    dica(ComboBoxLista, "A lista de palavras de cada puzzle: impressa por baixo da grelha (Normal), trocada por uma\n"
+                        "frase que diz quantas são e de que tema (Só quantas são), ou só nas páginas das soluções.");
+    dica(CheckBoxMinusculas, "Para crianças pequenas, que ainda não leem as maiúsculas:\n"
+                             "a grelha, a lista e as soluções em letras minúsculas.");
     dica(CheckBoxLetraGrande, "Letras maiores em tudo: grelha de 18 pt, lista de 14 pt, soluções duas por página.\n"
                               "Só se oferecem os lados que cabem no formato.");
 }

@@ -4,6 +4,7 @@
 #include "app/Conversoes.hpp"
 #include "app/PainelVista.hpp"
 #include "book/Amostra.hpp"
+#include "book/Dificuldade.hpp"
 #include "book/FormaDoLivro.hpp"
 #include "book/MensagemDoLivro.hpp"
 #include "book/Opcoes.hpp"
@@ -118,7 +119,17 @@ void TFormMain::MostrarAnalise(const TLeituraOpcoes& leitura) {
         faltaNaAutoria = FaltaNasFrases(leitura.Config, LimitesDaForma(leitura.Config).Casas, FCatalogo.ListaNegra);
     }
     const bool podeGerar = analise.PodeGerar && !faltaNaAutoria;
-    Estado(!analise.PodeGerar ? analise.Motivo : faltaNaAutoria ? *faltaNaAutoria : analise.Aviso);
+    std::u16string estado = !analise.PodeGerar ? analise.Motivo : faltaNaAutoria ? *faltaNaAutoria : analise.Aviso;
+    // Um campo mudado depois do nível vale mais do que ele: a linha de estado diz onde, uma frase por opção.
+    if (podeGerar && leitura.Config.Dificuldade != TDificuldade::dfNenhuma) {
+        const auto temas = TemasComDicionario(FCatalogo);
+        for (const std::u16string& frase :
+             OpcoesForaDaDificuldade(leitura.Config, IntervalosDoLivro(leitura.Config, temas))) {
+            estado += estado.empty() ? u"" : u"\n";
+            estado += frase;
+        }
+    }
+    Estado(estado);
     BitBtnGerar->setEnabled(podeGerar);
     // Outros puzzles pedem outra semente; o título e a impressão só mudam as páginas.
     TConfigLivro puzzles = leitura.Config;

@@ -5,6 +5,7 @@
 #include "app/Controlos.hpp"
 #include "app/Conversoes.hpp"
 #include "app/Estilo.hpp"
+#include "book/Dificuldade.hpp"
 #include "book/FormaDoLivro.hpp"
 #include "book/Opcoes.hpp"
 #include "book/Producao.hpp"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace zelta {
@@ -110,8 +112,8 @@ TPainelOpcoes::TPainelOpcoes(QWidget* pai) : QWidget(pai) {
     LigarEventos();
 }
 
-// O grupo "Livro": os tamanhos e as direções, os quatro números, o título e o livro, os acentos e a forma das
-// grelhas.
+// O grupo "Livro": os tamanhos e as direções, os quatro números com o nível que os escolhe e as palavras secretas,
+// o título e o livro, os acentos e a forma das grelhas.
 void TPainelOpcoes::CriarGrupoLivro() {
     GroupBoxLivro = Criar<QGroupBox>(this, "GroupBoxLivro");
     GroupBoxLivro->setTitle(QStringLiteral("Livro"));
@@ -126,8 +128,8 @@ void TPainelOpcoes::CriarGrupoLivro() {
         {QStringLiteral("10 × 10"), QStringLiteral("12 × 12"), QStringLiteral("15 × 15"), QStringLiteral("20 × 20")});
     RadioGroupDirecoes = Radio(GroupBoxLivro, "RadioGroupDirecoes", QStringLiteral("Direções"),
                                {QStringLiteral("Simples"), QStringLiteral("Com diagonais"), QStringLiteral("Todas")});
-    grelha->addWidget(RadioGroupTamanho, 0, 0, 4, 1);
-    grelha->addWidget(RadioGroupDirecoes, 0, 1, 4, 1);
+    grelha->addWidget(RadioGroupTamanho, 0, 0, 6, 1);
+    grelha->addWidget(RadioGroupDirecoes, 0, 1, 6, 1);
     EditMinLetras = Campo(*grelha, 0, 2, Etiqueta(GroupBoxLivro, "LabelMinLetras", "Mínimo de letras"), "EditMinLetras",
                           "UpDownMinLetras");
     EditMaxLetras = Campo(*grelha, 0, 3, Etiqueta(GroupBoxLivro, "LabelMaxLetras", "Máximo de letras"), "EditMaxLetras",
@@ -136,19 +138,27 @@ void TPainelOpcoes::CriarGrupoLivro() {
                             "EditNumPalavras", "UpDownNumPalavras");
     EditNumPuzzles = Campo(*grelha, 2, 3, Etiqueta(GroupBoxLivro, "LabelNumPuzzles", "Número de puzzles"),
                            "EditNumPuzzles", "UpDownNumPuzzles");
+    ComboBoxDificuldade = Lista(GroupBoxLivro, "ComboBoxDificuldade");
+    for (int i = 0; i <= static_cast<int>(TDificuldade::dfProgressiva); ++i) {
+        ComboBoxDificuldade->addItem(QTexto(RotuloDaDificuldade(static_cast<TDificuldade>(i))));
+    }
+    grelha->addWidget(Etiqueta(GroupBoxLivro, "LabelDificuldade", "Dificuldade"), 4, 2);
+    grelha->addWidget(ComboBoxDificuldade, 5, 2);
+    EditSecretas = Campo(*grelha, 4, 3, Etiqueta(GroupBoxLivro, "LabelSecretas", "Palavras secretas"), "EditSecretas",
+                         "UpDownSecretas");
 
-    grelha->addWidget(Etiqueta(GroupBoxLivro, "LabelTituloLivro", "Título do livro"), 4, 0, 1, 2);
+    grelha->addWidget(Etiqueta(GroupBoxLivro, "LabelTituloLivro", "Título do livro"), 6, 0, 1, 2);
     EditTituloLivro = Criar<QLineEdit>(GroupBoxLivro, "EditTituloLivro");
     EditTituloLivro->setFont(FonteDaJanela(17));
     EditTituloLivro->setMinimumHeight(31);
     EditTituloLivro->setMaxLength(MaximoDoTitulo);
-    grelha->addWidget(EditTituloLivro, 5, 0, 1, 2);
-    grelha->addWidget(Etiqueta(GroupBoxLivro, "LabelLivro", "Livro"), 4, 2, 1, 2);
+    grelha->addWidget(EditTituloLivro, 7, 0, 1, 2);
+    grelha->addWidget(Etiqueta(GroupBoxLivro, "LabelLivro", "Livro"), 6, 2, 1, 2);
     ComboBoxLivro = Lista(GroupBoxLivro, "ComboBoxLivro");
-    grelha->addWidget(ComboBoxLivro, 5, 2, 1, 2);
+    grelha->addWidget(ComboBoxLivro, 7, 2, 1, 2);
 
     CheckBoxAcentos = Caixa(GroupBoxLivro, "CheckBoxAcentos", "Incluir acentos", false);
-    grelha->addWidget(CheckBoxAcentos, 6, 0, 1, 2, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxAcentos, 8, 0, 1, 2, Qt::AlignLeft);
     ComboBoxForma = Lista(GroupBoxLivro, "ComboBoxForma");
     for (const TDadosForma& f : FormasDeGrelha()) {
         ComboBoxForma->addItem(QTexto(std::u16string(f.Rotulo)));
@@ -158,7 +168,7 @@ void TPainelOpcoes::CriarGrupoLivro() {
     // A lista não alarga o painel até ao rótulo mais comprido: o nome de um ficheiro pode sê-lo.
     ComboBoxForma->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBoxForma->setMinimumContentsLength(12);
-    grelha->addLayout(LinhaComLista(GroupBoxLivro, "LabelForma", "Forma", ComboBoxForma, false), 6, 2, 1, 2);
+    grelha->addLayout(LinhaComLista(GroupBoxLivro, "LabelForma", "Forma", ComboBoxForma, false), 8, 2, 1, 2);
     grelha->setColumnStretch(3, 1);
 }
 
@@ -176,21 +186,33 @@ void TPainelOpcoes::CriarImpressao() {
         ComboBoxFormato->addItem(QTexto(Folha(f).Rotulo));
     }
     grelha->addLayout(LinhaComLista(impressao, "LabelFormato", "Formato", ComboBoxFormato, true), 0, 0);
-    CheckBoxEncadernar = Caixa(impressao, "CheckBoxEncadernar", "Para encadernar", false);
-    CheckBoxLetraGrande = Caixa(impressao, "CheckBoxLetraGrande", "Letra grande", false);
-    CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
-    CheckBoxJson = Caixa(impressao, "CheckBoxJson", "Gravar também o JSON", false);
-    CheckBoxAbrirPDF = Caixa(impressao, "CheckBoxAbrirPDF", "Abrir PDF", true);
-    grelha->addWidget(CheckBoxEncadernar, 0, 1, Qt::AlignLeft);
-    grelha->addWidget(CheckBoxLetraGrande, 1, 0, Qt::AlignLeft);
-    grelha->addWidget(CheckBoxCapa, 1, 1, Qt::AlignLeft);
-    grelha->addWidget(CheckBoxJson, 2, 0, Qt::AlignLeft);
-    grelha->addWidget(CheckBoxAbrirPDF, 2, 1, Qt::AlignLeft);
     ComboBoxFonte = Lista(impressao, "ComboBoxFonte");
     for (const TFonteLivro f : TodasAsFontes) {
         ComboBoxFonte->addItem(QTexto(DadosFonte(f).Rotulo));
     }
-    grelha->addLayout(LinhaComLista(impressao, "LabelFonte", "Letra", ComboBoxFonte, true), 3, 0, 1, 2);
+    grelha->addLayout(LinhaComLista(impressao, "LabelFonte", "Letra", ComboBoxFonte, true), 1, 0);
+    ComboBoxLista = Lista(impressao, "ComboBoxLista");
+    for (const char* item : {"Normal", "Só quantas são", "Nas soluções"}) {
+        ComboBoxLista->addItem(QString::fromUtf8(item));
+    }
+    grelha->addLayout(LinhaComLista(impressao, "LabelLista", "Lista", ComboBoxLista, true), 2, 0);
+    CheckBoxEncadernar = Caixa(impressao, "CheckBoxEncadernar", "Para encadernar", false);
+    CheckBoxLetraGrande = Caixa(impressao, "CheckBoxLetraGrande", "Letra grande", false);
+    CheckBoxMinusculas = Caixa(impressao, "CheckBoxMinusculas", "Letras minúsculas", false);
+    grelha->addWidget(CheckBoxEncadernar, 0, 1, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxLetraGrande, 1, 1, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxMinusculas, 2, 1, Qt::AlignLeft);
+    // O que se grava ao lado do PDF, e se ele se abre, numa linha à parte das opções do livro impresso.
+    CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
+    CheckBoxJson = Caixa(impressao, "CheckBoxJson", "Gravar também o JSON", false);
+    CheckBoxAbrirPDF = Caixa(impressao, "CheckBoxAbrirPDF", "Abrir PDF", true);
+    auto* gravacao = new QHBoxLayout;
+    gravacao->setSpacing(16);
+    for (QCheckBox* c : {CheckBoxCapa, CheckBoxJson, CheckBoxAbrirPDF}) {
+        gravacao->addWidget(c);
+    }
+    gravacao->addStretch(1);
+    grelha->addLayout(gravacao, 3, 0, 1, 3);
     grelha->setColumnStretch(2, 1);
     Seccoes->addTab(impressao, QStringLiteral("Impressão"));
 }
@@ -328,14 +350,28 @@ void TPainelOpcoes::LigarEventos() {
     };
     RadioGroupTamanho->AoMudar = mudou;
     RadioGroupDirecoes->AoMudar = mudou;
-    for (TCampoNumero* c : {EditMinLetras, EditMaxLetras, EditNumPalavras, EditNumPuzzles}) {
+    for (TCampoNumero* c : {EditMinLetras, EditMaxLetras, EditNumPalavras, EditNumPuzzles, EditSecretas}) {
         c->AoMudar = mudou;
     }
-    for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande}) {
+    for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande, CheckBoxMinusculas}) {
         connect(c, &QCheckBox::toggled, this, mudou);
     }
-    connect(ComboBoxFormato, &QComboBox::currentIndexChanged, this, mudou);
-    connect(ComboBoxFonte, &QComboBox::currentIndexChanged, this, mudou);
+    for (QComboBox* c : {ComboBoxFormato, ComboBoxFonte, ComboBoxLista}) {
+        connect(c, &QComboBox::currentIndexChanged, this, mudou);
+    }
+    // Um nível escolhido põe as suas opções em todos os campos que decide, também nos que o utilizador mudou;
+    // «Nenhuma» deixa-os como estão.
+    connect(ComboBoxDificuldade, &QComboBox::currentIndexChanged, this, [this, mudou](int indice) {
+        FNivelNovo = indice > 0;
+        mudou();
+    });
+    // Escolhido outra vez, o mesmo nível volta a pôr as suas opções onde o utilizador as mudou.
+    connect(ComboBoxDificuldade, &QComboBox::activated, this, [this, mudou](int indice) {
+        if (indice > 0 && !CamposQueSeguemONivel().Todos()) {
+            FNivelNovo = true;
+            mudou();
+        }
+    });
     connect(ComboBoxLivro, &QComboBox::currentIndexChanged, this, mudou);
     // «Do ficheiro…» pede um ficheiro sempre que o utilizador o escolhe, também quando já é o escolhido (para
     // trocar de ficheiro); as outras formas mudam as opções logo que mudam.
@@ -391,6 +427,9 @@ void TPainelOpcoes::PorOmissao() {
     EditMaxLetras->DefinirValor(omissao.MaxLetras);
     EditNumPalavras->DefinirValor(omissao.NumPalavras);
     EditNumPuzzles->DefinirValor(omissao.NumPuzzles);
+    DefinirIntervalo(*EditSecretas, 0, MaximoDeSecretas);
+    EditSecretas->DefinirValor(omissao.Secretas);
+    ComboBoxDificuldade->setCurrentIndex(static_cast<int>(omissao.Dificuldade));
 }
 
 void TPainelOpcoes::PreencherLivros(const std::vector<std::u16string>& entradas, const std::u16string& desejada) {
@@ -422,8 +461,8 @@ void TPainelOpcoes::DefinirIntervalo(TCampoNumero& campo, std::int32_t minimo, s
 
 TLeituraOpcoes TPainelOpcoes::LerOpcoes() const {
     TLeituraOpcoes r;
-    const auto falha = [&r](const char16_t* mensagem) {
-        r.Mensagem = mensagem;
+    const auto falha = [&r](std::u16string mensagem) {
+        r.Mensagem = std::move(mensagem);
         return r;
     };
     if (ComboBoxLivro->currentIndex() < 0) {
@@ -451,6 +490,15 @@ TLeituraOpcoes TPainelOpcoes::LerOpcoes() const {
         }
         *destinos[i] = *v;
     }
+    const auto secretas = EditSecretas->Valor();
+    if (!secretas) {
+        return falha(u"Indique o número de palavras secretas.");
+    }
+    if (*secretas < 0 || *secretas > MaximoDeSecretas) {
+        return falha(u"As palavras secretas têm de estar entre 0 e " + Decimal(MaximoDeSecretas) + u".");
+    }
+    r.Config.Secretas = *secretas;
+    r.Config.Dificuldade = DificuldadeEscolhida();
     r.Config.Acentos = CheckBoxAcentos->isChecked();
     LerForma(r.Config);
     LerMensagem(r.Config);
@@ -471,6 +519,9 @@ TOpcoesImpressao TPainelOpcoes::LerImpressao() const {
     impressao.LetraGrande = CheckBoxLetraGrande->isChecked();
     const int l = ComboBoxFonte->currentIndex();
     impressao.Fonte = TodasAsFontes[l >= 0 && l < static_cast<int>(std::size(TodasAsFontes)) ? l : 0];
+    // Pela ordem da lista: normal, só a contagem, nas soluções.
+    impressao.Lista = static_cast<TEstiloLista>(std::clamp(ComboBoxLista->currentIndex(), 0, 2));
+    impressao.Minusculas = CheckBoxMinusculas->isChecked();
     return impressao;
 }
 
@@ -582,9 +633,56 @@ void TPainelOpcoes::AjustarCampos(const TIntervalos& limites) {
             EditNumPuzzles->DefinirValor(limites.MinPuzzles);
         }
     }
+    // Visto antes dos ajustes: um valor que a janela baixa agora não deixa por isso de seguir o nível.
+    const TSegueNivel segue = CamposQueSeguemONivel();
     AjustarValor(*EditMaxLetras, FEscolhaMaxLetras);
     AjustarValor(*EditMinLetras, FEscolhaMinLetras);
     AjustarValor(*EditNumPalavras, FEscolhaPalavras);
+    SeguirONivel(limites, segue);
+}
+
+TDificuldade TPainelOpcoes::DificuldadeEscolhida() const {
+    const int i = ComboBoxDificuldade->currentIndex();
+    return i > 0 && i <= static_cast<int>(TDificuldade::dfProgressiva) ? static_cast<TDificuldade>(i)
+                                                                       : TDificuldade::dfNenhuma;
+}
+
+TPainelOpcoes::TSegueNivel TPainelOpcoes::CamposQueSeguemONivel() const {
+    if (FNivelNovo) {
+        return {true, true, true, true};
+    }
+    if (!FPedidoDoNivel) {
+        return {};
+    }
+    const TConfigLivro& pedido = *FPedidoDoNivel;
+    return {RadioGroupDirecoes->ItemIndex() == static_cast<std::int32_t>(pedido.Modo),
+            EditMinLetras->Valor() == pedido.MinLetras, EditMaxLetras->Valor() == pedido.MaxLetras,
+            EditNumPalavras->Valor() == pedido.NumPalavras};
+}
+
+void TPainelOpcoes::SeguirONivel(const TIntervalos& limites, const TSegueNivel& segue) {
+    FNivelNovo = false;
+    std::optional<TConfigLivro> livro = LadoEEntrada();
+    if (!livro || DificuldadeEscolhida() == TDificuldade::dfNenhuma) {
+        FPedidoDoNivel.reset();
+        return;
+    }
+    livro->Dificuldade = DificuldadeEscolhida();
+    const TConfigLivro pedido = AjustarAosIntervalos(OpcoesDaDificuldade(*livro), limites);
+    if (segue.Modo) {
+        RadioGroupDirecoes->DefinirItemIndex(static_cast<std::int32_t>(pedido.Modo));
+    }
+    const std::tuple<bool, TCampoNumero*, std::int32_t> campos[] = {
+        {segue.MinLetras, EditMinLetras, pedido.MinLetras},
+        {segue.MaxLetras, EditMaxLetras, pedido.MaxLetras},
+        {segue.Palavras, EditNumPalavras, pedido.NumPalavras},
+    };
+    for (const auto& [segueCampo, campo, valor] : campos) {
+        if (segueCampo && campo->Valor() != valor) {
+            campo->DefinirValor(valor);
+        }
+    }
+    FPedidoDoNivel = pedido;
 }
 
 void TPainelOpcoes::OferecerLados(const std::function<bool(std::int32_t lado)>& cabe) {

@@ -72,7 +72,8 @@ public:
 
     // Os intervalos das opções escolhidas: um valor acima do máximo desce até ele, e um que a janela baixou volta
     // ao que o utilizador escolheu quando o intervalo o deixa outra vez. O número de puzzles só sobe quando o
-    // mínimo muda.
+    // mínimo muda. Com um nível, as direções, as letras e as palavras que ainda têm o que ele lá pôs passam às
+    // que ele pede nestes limites; as que o utilizador mudou ficam.
     void AjustarCampos(const TIntervalos& limites);
     // Só se oferecem os lados que cabem; o escolhido fica, e a análise diz porquê.
     void OferecerLados(const std::function<bool(std::int32_t lado)>& cabe);
@@ -96,6 +97,14 @@ private:
         std::optional<std::int32_t> DoUtilizador;
         std::optional<std::int32_t> Posto;
     };
+    // Os campos que o nível escolhido ainda decide.
+    struct TSegueNivel {
+        bool Modo = false;
+        bool MinLetras = false;
+        bool MaxLetras = false;
+        bool Palavras = false;
+        bool Todos() const { return Modo && MinLetras && MaxLetras && Palavras; }
+    };
     void CriarGrupoLivro();
     void CriarImpressao();
     void CriarAutoria();
@@ -108,11 +117,17 @@ private:
     void LigarEventos();
     void LerForma(TConfigLivro& config) const;
     void AjustarValor(TCampoNumero& campo, TEscolha& escolha);
+    TDificuldade DificuldadeEscolhida() const;
+    TSegueNivel CamposQueSeguemONivel() const;
+    void SeguirONivel(const TIntervalos& limites, const TSegueNivel& segue);
 
     std::int32_t FMinPuzzlesAnterior = 1;
     TEscolha FEscolhaMaxLetras;
     TEscolha FEscolhaMinLetras;
     TEscolha FEscolhaPalavras;
+    // O que o nível pôs nos campos da última vez; um nível acabado de escolher põe em todos.
+    std::optional<TConfigLivro> FPedidoDoNivel;
+    bool FNivelNovo = false;
 
     QGroupBox* GroupBoxLivro = nullptr;
     TGrupoRadio* RadioGroupTamanho = nullptr;
@@ -121,6 +136,8 @@ private:
     TCampoNumero* EditMaxLetras = nullptr;
     TCampoNumero* EditNumPalavras = nullptr;
     TCampoNumero* EditNumPuzzles = nullptr;
+    QComboBox* ComboBoxDificuldade = nullptr;
+    TCampoNumero* EditSecretas = nullptr;
     QLineEdit* EditTituloLivro = nullptr;
     QComboBox* ComboBoxLivro = nullptr;
     QCheckBox* CheckBoxAcentos = nullptr;
@@ -129,6 +146,8 @@ private:
     QComboBox* ComboBoxFormato = nullptr;
     QCheckBox* CheckBoxEncadernar = nullptr;
     QCheckBox* CheckBoxLetraGrande = nullptr;
+    QComboBox* ComboBoxLista = nullptr;
+    QCheckBox* CheckBoxMinusculas = nullptr;
     QCheckBox* CheckBoxCapa = nullptr;
     QCheckBox* CheckBoxJson = nullptr;
     QLineEdit* EditAutor = nullptr;

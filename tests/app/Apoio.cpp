@@ -73,7 +73,9 @@ QStringList TJanelaDeTeste::Entradas() {
 void TJanelaDeTeste::Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
 void TJanelaDeTeste::EscolherRadio(const char* grupo, int indice) {
-    Clicar(Controlo<TGrupoRadio>(grupo)->Item(indice));
+    // Sobre a bola: o meio do botão pode ficar para lá de um texto curto, onde o clique não conta.
+    QRadioButton* item = Controlo<TGrupoRadio>(grupo)->Item(indice);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
 }
 
 void TJanelaDeTeste::EscolherLivro(const QString& entrada) {

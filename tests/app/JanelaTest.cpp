@@ -70,6 +70,16 @@ TEST(Janela, CabeNoEcraSemDeslizarParaOLado) {
     TJanelaDeTeste t;
     const QRect ecras[] = {QRect(0, 0, 1366, 728), QRect(0, 0, 683, 364), QRect(0, 0, 1024, 560)};
     auto* rolagem = t.Controlo<QScrollArea>("RolagemJanela");
+    const auto botoesAVista = [&t] {
+        for (const char* nome : {"BitBtnAbrirLivro", "BitBtnGerar", "BitBtnSair"}) {
+            QPushButton* b = t.Botao(nome);
+            if (!t.Janela().rect().contains(QRect(b->mapTo(&t.Janela(), QPoint(0, 0)), b->size())) ||
+                b->visibleRegion().boundingRect() != b->rect()) {
+                return false;
+            }
+        }
+        return true;
+    };
     for (const QRect& disponivel : ecras) {
         t.Janela().AjustarAoEcra(disponivel);
         t.Janela().show();
@@ -78,7 +88,18 @@ TEST(Janela, CabeNoEcraSemDeslizarParaOLado) {
         // O que não cabe desliza só para baixo: a largura mínima do conteúdo cabe ao lado da barra vertical.
         const int largura = rolagem->width() - rolagem->verticalScrollBar()->sizeHint().width();
         EXPECT_LE(rolagem->widget()->minimumSizeHint().width(), largura) << disponivel.width();
+        // Os botões nunca deslizam para fora.
+        EXPECT_TRUE(botoesAVista()) << disponivel.width();
     }
+    // Nem com três frases na linha de estado.
+    t.Janela().AjustarAoEcra(ecras[0]);
+    t.Controlo<QComboBox>("ComboBoxDificuldade")->setCurrentIndex(1);
+    t.EscolherRadio("RadioGroupDirecoes", 2);
+    t.Escrever("EditMaxLetras", QStringLiteral("9"));
+    t.Escrever("EditNumPalavras", QStringLiteral("12"));
+    QApplication::processEvents();
+    EXPECT_EQ(t.Estado().count(QStringLiteral("vale a opção dada")), 3) << t.Estado().toStdString();
+    EXPECT_TRUE(botoesAVista());
     // A 1366 × 768 a página fica ao lado das opções, com pelo menos metade da janela.
     t.Janela().AjustarAoEcra(QRect(0, 0, 1366, 728));
     QApplication::processEvents();
@@ -189,6 +210,9 @@ TEST(Janela, TextoEscritoFicaEGerarDesligaComAFraseCerta) {
         {"EditNumPuzzles", "", "Indique o número de puzzles."},
         {"EditMaxLetras", "doze", "Indique o máximo de letras."},
         {"EditNumPalavras", " ", "Indique o número de palavras."},
+        {"EditSecretas", "6", "As palavras secretas têm de estar entre 0 e 5."},
+        {"EditSecretas", "-1", "As palavras secretas têm de estar entre 0 e 5."},
+        {"EditSecretas", "", "Indique o número de palavras secretas."},
     };
     for (const auto& c : casos) {
         TJanelaDeTeste t;
