@@ -494,9 +494,6 @@ TLeituraOpcoes TPainelOpcoes::LerOpcoes() const {
     if (!secretas) {
         return falha(u"Indique o número de palavras secretas.");
     }
-    if (*secretas < 0 || *secretas > MaximoDeSecretas) {
-        return falha(u"As palavras secretas têm de estar entre 0 e " + Decimal(MaximoDeSecretas) + u".");
-    }
     r.Config.Secretas = *secretas;
     r.Config.Dificuldade = DificuldadeEscolhida();
     r.Config.Acentos = CheckBoxAcentos->isChecked();

@@ -210,8 +210,8 @@ TEST(Janela, TextoEscritoFicaEGerarDesligaComAFraseCerta) {
         {"EditNumPuzzles", "", "Indique o número de puzzles."},
         {"EditMaxLetras", "doze", "Indique o máximo de letras."},
         {"EditNumPalavras", " ", "Indique o número de palavras."},
-        {"EditSecretas", "6", "As palavras secretas têm de estar entre 0 e 5."},
-        {"EditSecretas", "-1", "As palavras secretas têm de estar entre 0 e 5."},
+        {"EditSecretas", "6", "As palavras secretas vão de 0 a 5 por puzzle."},
+        {"EditSecretas", "-1", "As palavras secretas vão de 0 a 5 por puzzle."},
         {"EditSecretas", "", "Indique o número de palavras secretas."},
     };
     for (const auto& c : casos) {
