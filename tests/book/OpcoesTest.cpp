@@ -3,7 +3,9 @@
 
 #include "TemasDeTeste.hpp"
 #include "core/Texto.hpp"
+#include "themes/Catalogo.hpp"
 #include "themes/Dicionario.hpp"
+#include "themes/ListaPropria.hpp"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,41 @@ TEST(Opcoes, NomesDoFicheiro) {
     }
     EXPECT_EQ(NomeFicheiroPdf(u"Dia a Dia", false, 15, 20), u"Zelta_DiaADia_15x15_20.pdf");
     EXPECT_EQ(NomeFicheiroPdf(u"#", false, 12, 30), u"Zelta_Livro_12x12_30.pdf");
+}
+
+} // namespace
+} // namespace zelta
+
+namespace zelta {
+namespace {
+
+// Uma lista própria com uma palavra de 3 letras e 12 palavras baixa o mínimo e as palavras por puzzle, a não ser
+// nas opções dadas; uma lista curta demais diz o maior livro que dá.
+TEST(Opcoes, OLivroAMedidaDaListaPropria) {
+    const TTema lista = LerListaPropria(u"uva, gato, pera, maçã, lima, figo, kiwi, rato, pato, sapo, lobo, urso").Tema;
+    struct Caso {
+        bool MinimoDado, PalavrasDadas;
+        std::int32_t MinLetras, NumPalavras;
+        std::size_t Frases;
+    };
+    for (const Caso& c : {Caso{false, false, 3, 12, 2}, Caso{true, false, 4, 11, 1}, Caso{false, true, 3, 20, 1}}) {
+        TConfigLivro config = ConfigPorOmissao();
+        EXPECT_EQ(AjustarALista(config, lista, c.MinimoDado, c.PalavrasDadas).size(), c.Frases);
+        EXPECT_EQ(config.MinLetras, c.MinLetras);
+        EXPECT_EQ(config.NumPalavras, c.NumPalavras);
+    }
+    TCatalogo catalogo;
+    catalogo.ListaPropria = lista;
+    TConfigLivro config = ConfigPorOmissao();
+    DefinirEntrada(config, NomeDaListaPropria);
+    config.NumPuzzles = 1;
+    config.MinLetras = 3;
+    config.MaxLetras = 4;
+    EXPECT_EQ(AnalisarOpcoes(config, TemasComDicionario(catalogo)).Motivo,
+              u"A lista só tem 12 palavras com 3 a 4 letras: o maior livro que dá tem puzzles de 12 palavras; peça no "
+              u"máximo essas por puzzle.");
+    config.NumPalavras = 12;
+    EXPECT_TRUE(AnalisarOpcoes(config, TemasComDicionario(catalogo)).PodeGerar);
 }
 
 } // namespace
