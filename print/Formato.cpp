@@ -138,13 +138,15 @@ double CelulaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p, std::in
         {(p.LarguraBloco - g.Mm(6)) / lado, (p.AlturaBloco - g.Mm(12)) / lado, TetoCelula(g, 8, g.Minimos().Solucoes)});
 }
 
-double LarguraEmDaLista(std::u16string_view texto, TFonteLivro fonte) {
+double LarguraEmDaLista(std::u16string_view texto, TFonteLivro fonte, bool minusculas) {
     const auto i = static_cast<std::size_t>(fonte);
     const detalhe::TLargurasDaLetra& l = detalhe::LargurasDasLetras[i < Fontes.size() ? i : 0];
+    const std::int32_t maisLarga = minusculas ? l.MaisLargaMinuscula : l.MaisLarga;
+    const std::int32_t* avancos = minusculas ? l.AvancosMinusculas : l.Avancos;
     std::int32_t soma = 0;
     for (const char16_t c : texto) {
         const std::int8_t lugar = c < LugaresNaLista.size() ? LugaresNaLista[c] : std::int8_t{-1};
-        soma += lugar < 0 ? l.MaisLarga : l.Avancos[static_cast<std::size_t>(lugar)];
+        soma += lugar < 0 ? maisLarga : avancos[static_cast<std::size_t>(lugar)];
     }
     return static_cast<double>(soma) / l.UnidadesPorEm;
 }

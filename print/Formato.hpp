@@ -136,8 +136,9 @@ TPlanoSolucoes PlanoSolucoes(const TGeometriaPagina& g, std::int32_t maiorLado);
 double CelulaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p, std::int32_t lado);
 
 // A largura de uma entrada da lista em em da letra normal do livro, somada das larguras medidas de cada letra e
-// de cada juntor; um carácter fora deste alfabeto conta como a letra mais larga.
-double LarguraEmDaLista(std::u16string_view texto, TFonteLivro fonte);
+// de cada juntor; um carácter fora deste alfabeto conta como a letra mais larga. Com minusculas, a da entrada
+// (escrita em maiúsculas, como o livro a guarda) impressa em minúsculas.
+double LarguraEmDaLista(std::u16string_view texto, TFonteLivro fonte, bool minusculas = false);
 // A mesma largura em mm num tamanho, como o canvas do PDF a mede (em e largura em unidades inteiras de 1/300 pol.).
 double LarguraNaLista(double larguraEm, double tamanhoPt);
 

@@ -287,30 +287,38 @@ TEST(Formatos, AListaQueAAnaliseAceitaCabeNaPaginaEmCadaLetra) {
     }
 }
 
-// A largura que a análise conta para uma palavra, em cada letra do livro, nunca é menor do que a medida, e quase
-// não passa dela; cada letra do alfabeto e cada juntor conta por si (numa letra, Í pode ser mais largo do que I).
+// A largura que a análise conta para uma palavra, em cada letra do livro e nas duas caixas, nunca é menor do que a
+// medida, e quase não passa dela; cada letra do alfabeto e cada juntor conta por si (numa letra, Í pode ser mais
+// largo do que I, e uma minúscula mais larga do que a maiúscula).
 TEST(Formatos, LarguraDaListaCobreAMedida) {
-    std::vector<std::u16string> textos{u"CAVALO-MARINHO", u"PICA PAU", u"D'ÁGUA",
-                                       u"WWWWWWWWWWWW",   u"IIIIIIII", u"ÍÍÍÍÍÍÍÍ"};
+    std::vector<std::u16string> textos{u"CAVALO-MARINHO", u"PICA PAU", u"D'ÁGUA",  u"WWWWWWWWWWWW",
+                                       u"IIIIIIII",       u"ÍÍÍÍÍÍÍÍ", u"MEMÉPEMÍ"};
     for (char16_t c = 0; c < 0x300; ++c) {
         if (LetraValida(c) || c == u' ' || c == u'-' || c == u'\'') {
             textos.emplace_back(1, c);
         }
     }
-    ASSERT_EQ(textos.size(), 6U + 40U + 3U);
+    ASSERT_EQ(textos.size(), 7U + 40U + 3U);
     for (const TFonteLivro fonte : TodasAsFontes) {
         auto medidor = teste::MedidorReal(fonte);
         for (const auto& t : textos) {
-            for (const double s : {8.0, 11.0, 14.0, 100.0}) {
-                const double medida = medidor->LarguraTexto(t, s, false);
-                const double conta = LarguraNaLista(LarguraEmDaLista(t, fonte), s);
-                const auto onde = ::testing::Message()
-                                  << ParaUtf8(DadosFonte(fonte).Opcao) << " «" << ParaUtf8(t) << "» " << s;
-                EXPECT_LE(medida, conta) << onde;
-                EXPECT_GT(medida, conta - 0.2) << onde;
+            for (const bool minusculas : {false, true}) {
+                const std::u16string impresso = minusculas ? MinusculasCompletas(t) : t;
+                for (const double s : {8.0, 11.0, 14.0, 100.0}) {
+                    const double medida = medidor->LarguraTexto(impresso, s, false);
+                    const double conta = LarguraNaLista(LarguraEmDaLista(t, fonte, minusculas), s);
+                    const auto onde = ::testing::Message()
+                                      << ParaUtf8(DadosFonte(fonte).Opcao) << " «" << ParaUtf8(impresso) << "» " << s;
+                    EXPECT_LE(medida, conta) << onde;
+                    EXPECT_GT(medida, conta - 0.2) << onde;
+                }
             }
         }
     }
+    // Na OpenDyslexic, «m», «e», «p» e «í» são mais largas do que as maiúsculas: a conta das maiúsculas não chegava.
+    auto medidor = teste::MedidorReal(TFonteLivro::flOpenDyslexic);
+    EXPECT_GT(medidor->LarguraTexto(u"memépemí", 100, false),
+              LarguraNaLista(LarguraEmDaLista(u"MEMÉPEMÍ", TFonteLivro::flOpenDyslexic), 100));
 }
 
 } // namespace
