@@ -209,8 +209,8 @@ void DesenharGrelhaSolucao(ICanvasPagina& canvas, std::int32_t lado, std::u16str
         const double y1 = y + (p.Linha + 0.5) * celula;
         const double x2 = x1 + (n - 1) * d.DColuna * celula;
         const double y2 = y1 + (n - 1) * d.DLinha * celula;
-        // Só o contorno: as letras por baixo continuam à vista.
-        canvas.ContornoCapsula(x1, y1, x2, y2, 0.42 * celula, MmParaPt(0.25), 0);
+        // Só o contorno: as letras por baixo continuam à vista. O das palavras secretas é tracejado.
+        canvas.ContornoCapsula(x1, y1, x2, y2, 0.42 * celula, MmParaPt(0.25), 0, p.Secreta);
     }
     DesenharMolduraDaGrelha(canvas, lado, grelha, x, y, celula, 0.4);
 }
