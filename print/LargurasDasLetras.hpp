@@ -27,6 +27,7 @@ struct TLargurasDaLetra {
     std::int32_t Avancos[UnidadesDaLista.size()];
     std::int32_t MaisLargaMinuscula; // o mesmo, numa lista em minúsculas
     std::int32_t AvancosMinusculas[UnidadesDaLista.size()];
+    std::int32_t MaisLargaNegrito; // a maior das 40 letras do negrito, nas duas caixas, nas unidades da normal
 };
 
 // Uma por letra do livro, pela ordem de TFonteLivro; a normal, que é a da lista.

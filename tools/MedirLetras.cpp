@@ -97,9 +97,15 @@ int main(int argc, char** argv) {
             return r + "}";
         };
         const std::string nome = argv[i];
+        // A maior letra do negrito, em unidades da normal e arredondada para cima: é um teto.
+        const long negritoMaisLarga = std::max(
+            *std::max_element(negrito.Avancos.begin(), negrito.Avancos.begin() + NumLetrasDaLista),
+            *std::max_element(negrito.AvancosMinusculas.begin(), negrito.AvancosMinusculas.begin() + NumLetrasDaLista));
+        const long maisLargaNegrito =
+            (negritoMaisLarga * normal.UnidadesPorEm + negrito.UnidadesPorEm - 1) / negrito.UnidadesPorEm;
         tabela += "    // " + nome.substr(nome.find_last_of('/') + 1) + "\n    {" +
                   std::to_string(normal.UnidadesPorEm) + ", " + linha(normal.Avancos) + ", " +
-                  linha(normal.AvancosMinusculas) + "},\n";
+                  linha(normal.AvancosMinusculas) + ", " + std::to_string(maisLargaNegrito) + "},\n";
     }
     FT_Done_FreeType(lib);
     if (!ok) {
