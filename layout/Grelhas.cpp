@@ -3,6 +3,7 @@
 
 #include "layout/Paginas.hpp"
 
+#include "book/Dificuldade.hpp"
 #include "core/Texto.hpp"
 #include "print/Formato.hpp"
 
@@ -229,6 +230,44 @@ std::vector<std::u16string> OrdenarPalavras(const std::vector<TPalavraColocada>&
         textos.push_back(std::move(par.second));
     }
     return textos;
+}
+
+std::u16string GrelhaImpressa(std::u16string_view grelha, bool minusculas) {
+    std::u16string r(grelha);
+    if (!minusculas) {
+        return r;
+    }
+    for (char16_t& c : r) {
+        const std::u16string m = MinusculasCompletas(std::u16string_view(&c, 1));
+        if (m.size() == 1) {
+            c = m.front();
+        }
+    }
+    return r;
+}
+
+double DesenharNivel(ICanvasPagina& canvas, TNivel nivel, double x, double yMeio, double tamanhoPt, bool desenhar) {
+    if (nivel == TNivel::nvNenhum) {
+        return 0;
+    }
+    // As barras medem-se pelo em do rótulo e assentam perto da linha de base dele; a mais alta passa um pouco da
+    // altura de uma maiúscula.
+    const double em = PtParaMm(tamanhoPt);
+    const double largura = 0.4 * em;
+    const double entre = 0.18 * em;
+    const double base = yMeio + 0.375 * em;
+    const std::int32_t degrau = DegrauDoNivel(nivel);
+    const std::u16string_view rotulo = LinhaDoNivel(nivel).Rotulo;
+    const double xRotulo = x + 4 * largura + 3 * entre + 0.4 * em;
+    if (desenhar) {
+        for (std::int32_t i = 0; i < 4; ++i) {
+            const double h = (0.3 + 0.2 * i) * em;
+            canvas.Rectangulo(x + i * (largura + entre), base - h, largura, h, 0.5, 0, i < degrau ? 0 : -1);
+        }
+        canvas.Texto(xRotulo, yMeio - canvas.AlturaTexto(tamanhoPt) / 2, rotulo, tamanhoPt, false, 0,
+                     TAlinhamento::alEsquerda);
+    }
+    return xRotulo - x + canvas.LarguraTexto(rotulo, tamanhoPt, false);
 }
 
 TPlanoLista PlanearLista(ICanvasPagina& canvas, const std::vector<std::u16string>& palavras, double largura,

@@ -55,6 +55,16 @@ void DesenharGrelhaSolucao(ICanvasPagina& canvas, std::int32_t lado, std::u16str
 
 std::vector<std::u16string> OrdenarPalavras(const std::vector<TPalavraColocada>& palavras);
 
+// A grelha como se imprime: em minúsculas casa a casa, com minusculas (uma letra cuja minúscula não é uma só
+// unidade fica como está, para as casas não mudarem de lugar); senão tal qual.
+std::u16string GrelhaImpressa(std::u16string_view grelha, bool minusculas);
+
+// O nível de um puzzle: quatro barras a subir, as do degrau cheias e as outras só com o contorno, e o rótulo à
+// direita delas, a começar em x e centrados na linha média yMeio, na letra de tamanhoPt. Devolve a largura (mm);
+// só mede quando desenhar é falso. Sem nível, 0.
+double DesenharNivel(ICanvasPagina& canvas, TNivel nivel, double x, double yMeio, double tamanhoPt,
+                     bool desenhar = true);
+
 // Experimenta os tamanhos pela ordem dada, cada um com 4, 3 e 2 colunas.
 TPlanoLista PlanearLista(ICanvasPagina& canvas, const std::vector<std::u16string>& palavras, double largura,
                          double altura, std::span<const double> tamanhos);
