@@ -230,6 +230,12 @@ std::u16string RecusaDoFormato(const TConfigLivro& config, const TOpcoesImpressa
     if (impressao.Fonte != deSempre.Fonte && (cabe(deSempre, config.Lado) || maiorQueCabe(deSempre) != maior)) {
         onde += u", com a letra " + std::u16string(DadosFonte(impressao.Fonte).Rotulo);
     }
+    // As minúsculas também, pela mesma razão: numa letra há minúsculas mais largas do que as maiúsculas.
+    TOpcoesImpressao emMaiusculas = impressao;
+    emMaiusculas.Minusculas = false;
+    if (impressao.Minusculas && (cabe(emMaiusculas, config.Lado) || maiorQueCabe(emMaiusculas) != maior)) {
+        onde += u", em minúsculas";
+    }
     if (maior != 0) {
         return onde + u", a maior grelha que cabe é " + RotuloTamanho(maior) + u".";
     }
