@@ -232,6 +232,22 @@ std::vector<std::u16string> OrdenarPalavras(const std::vector<TPalavraColocada>&
     return textos;
 }
 
+std::vector<std::u16string> PalavrasImpressas(const TPuzzle& pz, bool secretas, bool minusculas) {
+    std::vector<TPalavraColocada> escolhidas;
+    for (const auto& p : pz.Palavras) {
+        if (p.Secreta == secretas) {
+            escolhidas.push_back(p);
+        }
+    }
+    auto textos = OrdenarPalavras(escolhidas);
+    if (minusculas) {
+        for (auto& t : textos) {
+            t = MinusculasCompletas(t);
+        }
+    }
+    return textos;
+}
+
 std::u16string GrelhaImpressa(std::u16string_view grelha, bool minusculas) {
     std::u16string r(grelha);
     if (!minusculas) {
@@ -312,6 +328,18 @@ void DesenharLista(ICanvasPagina& canvas, const std::vector<std::u16string>& pal
         canvas.Texto(x + coluna * plano.LarguraColuna, y + linha * plano.AlturaLinha, palavras[i], plano.TamanhoPt,
                      false, 0, TAlinhamento::alEsquerda);
     }
+}
+
+void DesenharLinhas(ICanvasPagina& canvas, const std::vector<std::u16string>& linhas, double x, double y, double s,
+                    TAlinhamento alinhamento) {
+    const double passo = PtParaMm(s) * PassoLinhaLista;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        canvas.Texto(x, y + static_cast<double>(i) * passo, linhas[i], s, false, 0, alinhamento);
+    }
+}
+
+double AlturaDasLinhas(const std::vector<std::u16string>& linhas, double s) {
+    return static_cast<double>(linhas.size()) * PtParaMm(s) * PassoLinhaLista;
 }
 
 } // namespace zelta

@@ -255,45 +255,6 @@ void TCompositorLivro::DesenharSimbolo(ICanvasPagina& canvas, const TGeometriaPa
     DesenharGrelhaSolucao(canvas, s.Lado, s.Grelha, s.Palavras, g.Centro() - lado / 2, (g.Altura - lado) / 2, celula);
 }
 
-namespace {
-
-// As palavras que a lista mostra, ou as secretas, pela ordem da lista e como se imprimem.
-std::vector<std::u16string> PalavrasImpressas(const TPuzzle& pz, bool secretas, bool minusculas) {
-    std::vector<TPalavraColocada> escolhidas;
-    for (const auto& p : pz.Palavras) {
-        if (p.Secreta == secretas) {
-            escolhidas.push_back(p);
-        }
-    }
-    auto textos = OrdenarPalavras(escolhidas);
-    if (minusculas) {
-        for (auto& t : textos) {
-            t = MinusculasCompletas(t);
-        }
-    }
-    return textos;
-}
-
-std::int32_t Secretas(const TPuzzle& pz) {
-    return static_cast<std::int32_t>(
-        std::count_if(pz.Palavras.begin(), pz.Palavras.end(), [](const TPalavraColocada& p) { return p.Secreta; }));
-}
-
-// Linhas de texto a partir de y, uma por baixo da outra, alinhadas a partir de x.
-void DesenharLinhas(ICanvasPagina& canvas, const std::vector<std::u16string>& linhas, double x, double y, double s,
-                    TAlinhamento alinhamento) {
-    const double passo = PtParaMm(s) * PassoLinhaLista;
-    for (std::size_t i = 0; i < linhas.size(); ++i) {
-        canvas.Texto(x, y + static_cast<double>(i) * passo, linhas[i], s, false, 0, alinhamento);
-    }
-}
-
-double AlturaDasLinhas(const std::vector<std::u16string>& linhas, double s) {
-    return static_cast<double>(linhas.size()) * PtParaMm(s) * PassoLinhaLista;
-}
-
-} // namespace
-
 void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPagina& g,
                                       const TDescPagina& pagina) const {
     const auto p = static_cast<std::size_t>(pagina.Primeiro);
@@ -340,7 +301,8 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
         pz.Mensagem.empty()
             ? 0
             : BlocoDaMensagemPorEncontrar(canvas, pz.Mensagem, g.Esquerda, 0, g.LarguraMancha, sm, false) + g.Mm(3);
-    const std::int32_t secretas = Secretas(pz);
+    const auto secretas = static_cast<std::int32_t>(
+        std::count_if(pz.Palavras.begin(), pz.Palavras.end(), [](const TPalavraColocada& w) { return w.Secreta; }));
     const double ss = LetraDasSecretas(g);
     const auto fraseDasSecretas = secretas > 0
                                       ? QuebrarTexto(canvas, FraseDasSecretas(secretas), g.LarguraMancha, ss, false)
@@ -404,7 +366,7 @@ void TCompositorLivro::DesenharSolucoes(ICanvasPagina& canvas, const TGeometriaP
         double y = ys + g.Mm(8) + lg;
         if (!pz.Mensagem.empty()) {
             y = DesenharMensagemResolvida(canvas, pz.Mensagem, xs + plano.LarguraBloco / 2, ys + g.Mm(9) + lg,
-                                          plano.LarguraBloco - g.Mm(4), g.Pt(8, g.Minimos().Solucoes));
+                                          plano.LarguraBloco - g.Mm(4), LetraDaMensagemResolvida(g));
         }
         const auto secretas = PalavrasImpressas(pz, true, imp.Minusculas);
         const auto linhaDasSecretas = secretas.empty()

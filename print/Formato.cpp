@@ -153,9 +153,6 @@ std::vector<std::u16string_view> PalavrasDoTexto(std::u16string_view texto) {
     return palavras;
 }
 
-// A letra da mensagem resolvida por baixo de uma grelha, a negrito.
-double LetraDaMensagemResolvida(const TGeometriaPagina& g) { return g.Pt(8, g.Minimos().Solucoes); }
-
 // As linhas da mensagem resolvida, a negrito: cada carácter (e cada espaço) conta como a maior letra do negrito.
 std::int32_t LinhasDaMensagemResolvida(std::u16string_view mensagem, TFonteLivro fonte, double largura, double s) {
     const detalhe::TLargurasDaLetra& l = Larguras(fonte);
@@ -280,6 +277,8 @@ double LetraDaContagem(const TGeometriaPagina& g) { return TamanhosDaLista(g).fr
 double LetraDasSecretas(const TGeometriaPagina& g) { return LetraDaMensagemNaPagina(g); }
 
 double LetraDoTextoDasSolucoes(const TGeometriaPagina& g) { return g.Minimos().Lista; }
+
+double LetraDaMensagemResolvida(const TGeometriaPagina& g) { return g.Pt(8, g.Minimos().Solucoes); }
 
 double EntreFrases(const TGeometriaPagina& g) { return g.Mm(2); }
 

@@ -153,10 +153,12 @@ std::u16string FraseDasSecretas(std::int32_t secretas);
 // A linha das soluções com as palavras secretas de um puzzle, escritas como se imprimem. (Sem espaços que não
 // partem: na OpenDyslexic são duas vezes mais largos do que o espaço que a conta das larguras mede.)
 std::u16string LinhaDasSecretas(const std::vector<std::u16string>& palavras);
-// As letras (pt) da frase da contagem, da frase das secretas, e da lista e das secretas nas soluções.
+// As letras (pt) da frase da contagem, da frase das secretas, da lista e das secretas nas soluções, e da mensagem
+// resolvida (a negrito) por baixo de uma grelha resolvida.
 double LetraDaContagem(const TGeometriaPagina& g);
 double LetraDasSecretas(const TGeometriaPagina& g);
 double LetraDoTextoDasSolucoes(const TGeometriaPagina& g);
+double LetraDaMensagemResolvida(const TGeometriaPagina& g);
 // O espaço (mm) entre a lista e a frase por baixo dela, e entre as peças por baixo de uma grelha resolvida.
 double EntreFrases(const TGeometriaPagina& g);
 
@@ -184,8 +186,8 @@ double CelulaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p, std::in
 double LarguraDoTextoDaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p);
 
 // A largura de uma entrada da lista em em da letra normal do livro, somada das larguras medidas de cada letra e
-// de cada juntor; um carácter fora deste alfabeto conta como a letra mais larga. Com minusculas, a da entrada
-// (escrita em maiúsculas, como o livro a guarda) impressa em minúsculas.
+// de cada juntor; uma minúscula do alfabeto (numa frase) conta pela sua medida, e um carácter fora dele como a letra
+// mais larga. Com minusculas, a da entrada (escrita em maiúsculas, como o livro a guarda) impressa em minúsculas.
 double LarguraEmDaLista(std::u16string_view texto, TFonteLivro fonte, bool minusculas = false);
 // A mesma largura em mm num tamanho, como o canvas do PDF a mede (em e largura em unidades inteiras de 1/300 pol.).
 double LarguraNaLista(double larguraEm, double tamanhoPt);
