@@ -3,6 +3,7 @@
 
 #include "app/Conversoes.hpp"
 #include "core/Recursos.hpp"
+#include "layout/Grelhas.hpp"
 
 #include <QImage>
 #include <QPainter>
@@ -112,6 +113,26 @@ void TCanvasQt::Poligono(std::span<const TPontoMm> APontos, double AEspessuraPt,
         poligono << QPointF(Px(p.X), Px(p.Y));
     }
     Pintar(AEspessuraPt, AContorno, APreenchimento, true);
+    FPintor.drawPolygon(poligono, Qt::OddEvenFill);
+}
+
+void TCanvasQt::ContornoCapsula(double x1, double y1, double x2, double y2, double ARaio, double AEspessuraPt,
+                                int ACinza, bool ATracejado) {
+    if (!ATracejado || ACinza == -1) {
+        ICanvasPagina::ContornoCapsula(x1, y1, x2, y2, ARaio, AEspessuraPt, ACinza, ATracejado);
+        return;
+    }
+    QPolygonF poligono;
+    for (const auto& p : Capsula(x1, y1, x2, y2, ARaio, 12)) {
+        poligono << QPointF(Px(p.X), Px(p.Y));
+    }
+    // O Qt conta os traços em larguras da caneta.
+    const std::int32_t largura = CanetaPx(AEspessuraPt, Dpi);
+    const TTracejado t = TracejadoDaCapsula(ARaio);
+    QPen caneta(Cinza(ACinza), largura, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+    caneta.setDashPattern({t.Traco / 25.4 * Dpi / largura, t.Intervalo / 25.4 * Dpi / largura});
+    FPintor.setPen(caneta);
+    FPintor.setBrush(Qt::NoBrush);
     FPintor.drawPolygon(poligono, Qt::OddEvenFill);
 }
 

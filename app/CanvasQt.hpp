@@ -38,6 +38,9 @@ public:
     double AlturaTexto(double ATamanhoPt) override;
     void Imagem(double x, double y, double ALargura, double AAltura, std::u16string_view ANome) override;
     void Fundo(double x, double y, double ALargura, double AAltura, const TCorRgb& ACor) override;
+    // O polígono de sempre; tracejado, com uma caneta aos traços do PDF.
+    void ContornoCapsula(double x1, double y1, double x2, double y2, double ARaio, double AEspessuraPt, int ACinza,
+                         bool ATracejado) override;
 
 private:
     std::int32_t Px(double mm) const { return MmParaPx(mm, Dpi); }

@@ -117,13 +117,14 @@ std::int32_t LimiteMaxLetras(std::int32_t lado, std::span<const TTema* const> te
     return std::max(limite, MinimoDeLetras);
 }
 
-double MaiorLarguraDaLista(const TConfigLivro& config, std::span<const TTema* const> temas, TFonteLivro fonte) {
+double MaiorLarguraDaLista(const TConfigLivro& config, std::span<const TTema* const> temas, TFonteLivro fonte,
+                           bool minusculas) {
     double maior = 0;
     for (const TTema* tema : temas) {
         for (const auto& p : tema->Palavras) {
             const auto letras = static_cast<std::int32_t>(p.Letras.size());
             if (letras >= config.MinLetras && letras <= config.MaxLetras) {
-                maior = std::max(maior, LarguraEmDaLista(p.Texto, fonte));
+                maior = std::max(maior, LarguraEmDaLista(p.Texto, fonte, minusculas));
             }
         }
     }
@@ -131,25 +132,37 @@ double MaiorLarguraDaLista(const TConfigLivro& config, std::span<const TTema* co
 }
 
 std::u16string RecusaDoFormatoParaLivro(const TDadosLivro& livro) {
-    // As palavras do livro fazem de tema: a mesma conta que antes de gerar, agora sobre o que saiu.
-    TTema palavras;
+    // As palavras do livro fazem de temas, um por nome (a frase da contagem escreve-o): a mesma conta que antes de
+    // gerar, agora sobre o que saiu.
+    std::vector<TTema> temas;
     TConfigLivro config = livro.Config;
     // As páginas (e a medianiz) são as dos puzzles que o livro tem, também quando lhe faltam alguns.
     config.NumPuzzles = static_cast<std::int32_t>(livro.Puzzles.size());
     config.MinLetras = std::numeric_limits<std::int32_t>::max();
     config.MaxLetras = 0;
     config.NumPalavras = 0;
+    config.Secretas = 0;
     for (const TPuzzle& pz : livro.Puzzles) {
-        config.NumPalavras = std::max(config.NumPalavras, static_cast<std::int32_t>(pz.Palavras.size()));
+        const auto secretas = static_cast<std::int32_t>(
+            std::count_if(pz.Palavras.begin(), pz.Palavras.end(), [](const auto& w) { return w.Secreta; }));
+        config.NumPalavras = std::max(config.NumPalavras, static_cast<std::int32_t>(pz.Palavras.size()) - secretas);
+        config.Secretas = std::max(config.Secretas, secretas);
+        auto tema = std::find_if(temas.begin(), temas.end(), [&](const TTema& t) { return t.Nome == pz.Tema; });
+        if (tema == temas.end()) {
+            tema = temas.insert(temas.end(), TTema{pz.Tema, {}, {}, {}});
+        }
         for (const TPalavraColocada& w : pz.Palavras) {
             const auto letras = static_cast<std::int32_t>(w.Palavra.size());
             config.MinLetras = std::min(config.MinLetras, letras);
             config.MaxLetras = std::max(config.MaxLetras, letras);
-            palavras.Palavras.push_back({w.Texto, w.Palavra});
+            tema->Palavras.push_back({w.Texto, w.Palavra});
         }
     }
-    const TTema* so[] = {&palavras};
-    return RecusaDoFormato(config, livro.Impressao, so);
+    std::vector<const TTema*> refs;
+    for (const TTema& t : temas) {
+        refs.push_back(&t);
+    }
+    return RecusaDoFormato(config, livro.Impressao, refs);
 }
 
 std::int32_t TemasDoLivro(const TDadosLivro& livro) {
@@ -177,11 +190,24 @@ std::u16string RecusaDoFormato(const TConfigLivro& config, const TOpcoesImpressa
         c.MaxLetras = std::min(config.MaxLetras, lado);
         // Com mensagem, a lista tem as palavras que enchem a grelha, e a mensagem por encontrar fica por baixo.
         const bool comMensagem = config.Mensagem != TModoMensagem::mmNenhuma;
-        const std::int32_t palavras = comMensagem ? PalavrasDeUmPuzzleComMensagem(lado * lado)
-                                                  : std::min(config.NumPalavras, MaxPalavrasDoLado(lado));
-        return CabeNoFormato(imp, MedianizDoLado(config, imp, lado), lado, palavras,
-                             MaiorLarguraDaLista(c, escolhidos, imp.Fonte),
-                             comMensagem ? LetrasQueCabem(lado * lado).Maximo : 0);
+        TTextosDoPuzzle textos;
+        textos.Lista = imp.Lista;
+        textos.Fonte = imp.Fonte;
+        textos.Palavras = comMensagem ? PalavrasDeUmPuzzleComMensagem(lado * lado)
+                                      : std::min(config.NumPalavras, MaxPalavrasDoLado(lado));
+        textos.LarguraEm = MaiorLarguraDaLista(c, escolhidos, imp.Fonte, imp.Minusculas);
+        textos.Secretas = config.Secretas;
+        for (const TTema* t : escolhidos) {
+            textos.Temas.push_back(t->Nome);
+        }
+        const std::int32_t maisLetras = comMensagem ? LetrasQueCabem(lado * lado).Maximo : 0;
+        // As soluções podem ir menos por página com texto por baixo: as páginas, e a medianiz, contam-no.
+        TTextosDoPuzzle dasPaginas = textos;
+        if (maisLetras > 0) {
+            dasPaginas.Mensagens = {MensagemMaisLarga(maisLetras)};
+        }
+        const double medianiz = MedianizDoLivro(imp, NumPaginasLivro(config.NumPuzzles, imp, lado, dasPaginas));
+        return CabeNoFormato(imp, medianiz, lado, textos, maisLetras);
     };
     // O maior lado abaixo do pedido que cabe; 0 quando nenhum cabe.
     const auto maiorQueCabe = [&](const TOpcoesImpressao& imp) -> std::int32_t {
@@ -208,6 +234,12 @@ std::u16string RecusaDoFormato(const TConfigLivro& config, const TOpcoesImpressa
     deSempre.Fonte = TFonteLivro::flLiberation;
     if (impressao.Fonte != deSempre.Fonte && (cabe(deSempre, config.Lado) || maiorQueCabe(deSempre) != maior)) {
         onde += u", com a letra " + std::u16string(DadosFonte(impressao.Fonte).Rotulo);
+    }
+    // As minúsculas também, pela mesma razão: numa letra há minúsculas mais largas do que as maiúsculas.
+    TOpcoesImpressao emMaiusculas = impressao;
+    emMaiusculas.Minusculas = false;
+    if (impressao.Minusculas && (cabe(emMaiusculas, config.Lado) || maiorQueCabe(emMaiusculas) != maior)) {
+        onde += u", em minúsculas";
     }
     if (maior != 0) {
         return onde + u", a maior grelha que cabe é " + RotuloTamanho(maior) + u".";

@@ -87,7 +87,8 @@ std::u16string RecusaDoFormatoParaLivro(const TDadosLivro& livro);
 std::int32_t TemasDoLivro(const TDadosLivro& livro);
 // A largura (em em, nesta letra) da palavra mais larga dos temas com o número de letras de config: a lista do
 // livro nunca tem nenhuma mais larga.
-double MaiorLarguraDaLista(const TConfigLivro& config, std::span<const TTema* const> temas, TFonteLivro fonte);
+double MaiorLarguraDaLista(const TConfigLivro& config, std::span<const TTema* const> temas, TFonteLivro fonte,
+                           bool minusculas = false);
 // Os temas de onde sai o livro: todos menos o dicionário no Mix, senão os do grupo.
 TRefsTemas TemasDaEscolha(std::span<const TTema* const> temas, std::u16string_view grupo, bool mix);
 // O maior máximo de letras: o lado, ou a palavra mais comprida quando é menor, nunca abaixo de 3.

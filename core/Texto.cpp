@@ -144,18 +144,23 @@ TLinhaValidada ValidarLinha(std::u16string_view linha) {
     return TLinhaValidada{true, std::move(texto), std::move(letras), {}};
 }
 
-std::u16string MaiusculasCompletas(std::u16string_view s) {
+namespace {
+
+// A mudança de caixa completa do ICU (u_strToUpper ou u_strToLower), que pode mudar o comprimento; o texto tal qual
+// se o ICU falha.
+using TMudancaDeCaixa = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const char*, UErrorCode*);
+
+std::u16string MudarCaixa(std::u16string_view s, TMudancaDeCaixa mudar) {
     if (s.empty()) {
         return {};
     }
     std::u16string r(s.size() * 2 + 4, u'\0');
     UErrorCode erro = U_ZERO_ERROR;
-    int32_t n =
-        u_strToUpper(r.data(), static_cast<int32_t>(r.size()), s.data(), static_cast<int32_t>(s.size()), "", &erro);
+    int32_t n = mudar(r.data(), static_cast<int32_t>(r.size()), s.data(), static_cast<int32_t>(s.size()), "", &erro);
     if (erro == U_BUFFER_OVERFLOW_ERROR) {
         r.assign(static_cast<std::size_t>(n), u'\0');
         erro = U_ZERO_ERROR;
-        n = u_strToUpper(r.data(), n, s.data(), static_cast<int32_t>(s.size()), "", &erro);
+        n = mudar(r.data(), n, s.data(), static_cast<int32_t>(s.size()), "", &erro);
     }
     if (U_FAILURE(erro)) {
         return std::u16string(s);
@@ -163,6 +168,12 @@ std::u16string MaiusculasCompletas(std::u16string_view s) {
     r.resize(static_cast<std::size_t>(n));
     return r;
 }
+
+} // namespace
+
+std::u16string MaiusculasCompletas(std::u16string_view s) { return MudarCaixa(s, u_strToUpper); }
+
+std::u16string MinusculasCompletas(std::u16string_view s) { return MudarCaixa(s, u_strToLower); }
 
 int CompararSemCaixaAscii(std::u16string_view a, std::u16string_view b) {
     const auto dobra = [](char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; };

@@ -57,6 +57,8 @@ char16_t MaiusculaSimples(char16_t c);
 
 // Maiúsculas pelo mapeamento completo (pode mudar o comprimento, ß → SS).
 std::u16string MaiusculasCompletas(std::u16string_view s);
+// Minúsculas pelo mapeamento completo, sem regras de língua: os acentos ficam (CIÊNCIA → ciência).
+std::u16string MinusculasCompletas(std::u16string_view s);
 
 // Comparação que só iguala a–z a A–Z; à primeira diferença ganha a unidade menor, e o prefixo vem antes.
 int CompararSemCaixaAscii(std::u16string_view a, std::u16string_view b);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace zelta {
 
@@ -44,9 +45,41 @@ TRectPx RectanguloPx(double x, double y, double largura, double altura, double d
     return {MmParaPx(x, dpi), MmParaPx(y, dpi), MmParaPx(x + largura, dpi), MmParaPx(y + altura, dpi)};
 }
 
+TTracejado TracejadoDaCapsula(double raio) {
+    const double periodo = raio * std::numbers::pi / 3;
+    return {periodo * 0.6, periodo * 0.4};
+}
+
 void ICanvasPagina::ContornoCapsula(double x1, double y1, double x2, double y2, double ARaio, double AEspessuraPt,
-                                    int ACinza) {
-    Poligono(Capsula(x1, y1, x2, y2, ARaio, 12), AEspessuraPt, ACinza, -1);
+                                    int ACinza, bool ATracejado) {
+    const auto pontos = Capsula(x1, y1, x2, y2, ARaio, 12);
+    if (!ATracejado) {
+        Poligono(pontos, AEspessuraPt, ACinza, -1);
+        return;
+    }
+    // Percorre o polígono fechado e desenha só os troços que caem num traço.
+    const TTracejado t = TracejadoDaCapsula(ARaio);
+    const double periodo = t.Traco + t.Intervalo;
+    double andado = 0;
+    for (std::size_t i = 0; i < pontos.size(); ++i) {
+        const TPontoMm a = pontos[i];
+        const TPontoMm b = pontos[(i + 1) % pontos.size()];
+        const double lado = std::hypot(b.X - a.X, b.Y - a.Y);
+        double feito = 0;
+        while (feito < lado) {
+            const double fase = std::fmod(andado + feito, periodo);
+            const bool traco = fase < t.Traco;
+            const double passo = std::min(lado - feito, (traco ? t.Traco : periodo) - fase);
+            if (traco && passo > 0) {
+                const double u = feito / lado;
+                const double v = (feito + passo) / lado;
+                Linha(a.X + (b.X - a.X) * u, a.Y + (b.Y - a.Y) * u, a.X + (b.X - a.X) * v, a.Y + (b.Y - a.Y) * v,
+                      AEspessuraPt, ACinza);
+            }
+            feito += std::max(passo, 1e-9);
+        }
+        andado += lado;
+    }
 }
 
 void ICanvasPagina::TextoVertical(double, double, std::u16string_view, double, bool, int, TAlinhamento) {}

@@ -37,6 +37,14 @@ struct TRectPx {
 };
 TRectPx RectanguloPx(double x, double y, double largura, double altura, double dpi);
 
+// Os traços e os intervalos (mm) do contorno tracejado de uma cápsula de raio r, os mesmos em todos os canvas: três
+// de cada por meia volta, para que se vejam numa cápsula pequena e não se percam numa grande.
+struct TTracejado {
+    double Traco = 0;
+    double Intervalo = 0;
+};
+TTracejado TracejadoDaCapsula(double raio);
+
 // Onde começa, em unidades inteiras, uma linha de texto com esta largura alinhada a partir de posicao.
 std::int32_t InicioAlinhado(std::int32_t posicao, std::int32_t largura, TAlinhamento alinhamento);
 
@@ -55,8 +63,9 @@ public:
                           int APreenchimento) = 0;
     // Só o contorno de uma cápsula: meias circunferências de raio r à volta de (x1, y1) e (x2, y2), unidas por
     // lados retos. Por omissão é o polígono de Capsula com 12 passos por meia volta; um canvas pode traçar arcos.
+    // Tracejado, sai aos traços de TracejadoDaCapsula, por omissão em linhas ao longo do mesmo polígono.
     virtual void ContornoCapsula(double x1, double y1, double x2, double y2, double ARaio, double AEspessuraPt,
-                                 int ACinza);
+                                 int ACinza, bool ATracejado);
     // Uma só linha de texto; Y é o topo da caixa da linha (ascendente a descendente).
     virtual void Texto(double x, double y, std::u16string_view ATexto, double ATamanhoPt, bool ANegrito, int ACinza,
                        TAlinhamento AAlinhamento) = 0;

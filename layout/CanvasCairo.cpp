@@ -100,7 +100,16 @@ void TCanvasCairo::DescarregarTracos() {
     cairo_set_line_width(FCanvas, FTracos->LarguraPx);
     cairo_set_line_cap(FCanvas, FTracos->Ponta);
     cairo_set_line_join(FCanvas, FTracos->Juncao);
+    const bool tracejado = FTracos->TracoPx > 0;
+    if (tracejado) {
+        // O tracejado recomeça em cada sub-caminho: cada cápsula começa com um traço.
+        const double tracos[] = {FTracos->TracoPx, FTracos->IntervaloPx};
+        cairo_set_dash(FCanvas, tracos, 2, 0);
+    }
     cairo_stroke(FCanvas);
+    if (tracejado) {
+        cairo_set_dash(FCanvas, nullptr, 0, 0);
+    }
     FTracos.reset();
 }
 
@@ -142,13 +151,19 @@ void TCanvasCairo::Linha(double x1, double y1, double x2, double y2, double AEsp
 }
 
 void TCanvasCairo::ContornoCapsula(double x1, double y1, double x2, double y2, double ARaio, double AEspessuraPt,
-                                   int ACinza) {
+                                   int ACinza, bool ATracejado) {
     if (ACinza == -1) {
         return;
     }
-    Tracar({CanetaPx(AEspessuraPt, FDpi), ACinza, CAIRO_LINE_CAP_BUTT, CAIRO_LINE_JOIN_ROUND});
-    // Centros e raio sem arredondar: o polígono de antes arredondava cada vértice desta mesma circunferência.
     const double k = FDpi / 25.4;
+    TCaneta caneta{CanetaPx(AEspessuraPt, FDpi), ACinza, CAIRO_LINE_CAP_BUTT, CAIRO_LINE_JOIN_ROUND};
+    if (ATracejado) {
+        const TTracejado t = TracejadoDaCapsula(ARaio);
+        caneta.TracoPx = t.Traco * k;
+        caneta.IntervaloPx = t.Intervalo * k;
+    }
+    Tracar(caneta);
+    // Centros e raio sem arredondar: o polígono de antes arredondava cada vértice desta mesma circunferência.
     const double a = std::atan2(y2 - y1, x2 - x1);
     const double pi = std::numbers::pi;
     cairo_new_sub_path(FCanvas);

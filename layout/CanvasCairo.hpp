@@ -49,8 +49,8 @@ public:
     void Imagem(double x, double y, double ALargura, double AAltura, std::u16string_view ANome) override;
     void Fundo(double x, double y, double ALargura, double AAltura, const TCorRgb& ACor) override;
     // Dois arcos e dois lados retos, em vez de um polígono.
-    void ContornoCapsula(double x1, double y1, double x2, double y2, double ARaio, double AEspessuraPt,
-                         int ACinza) override;
+    void ContornoCapsula(double x1, double y1, double x2, double y2, double ARaio, double AEspessuraPt, int ACinza,
+                         bool ATracejado) override;
 
     // Desenha as letras e os traços que ainda esperam.
     void Descarregar();
@@ -68,6 +68,8 @@ private:
         int Cinza = 0;
         cairo_line_cap_t Ponta = CAIRO_LINE_CAP_BUTT;
         cairo_line_join_t Juncao = CAIRO_LINE_JOIN_MITER;
+        double TracoPx = 0; // com traço, a caneta traceja: tanto de traço, tanto de intervalo
+        double IntervaloPx = 0;
         friend bool operator==(const TCaneta&, const TCaneta&) = default;
     };
 

@@ -3,6 +3,7 @@
 
 #include "layout/Paginas.hpp"
 
+#include "book/Dificuldade.hpp"
 #include "core/Texto.hpp"
 #include "print/Formato.hpp"
 
@@ -209,8 +210,8 @@ void DesenharGrelhaSolucao(ICanvasPagina& canvas, std::int32_t lado, std::u16str
         const double y1 = y + (p.Linha + 0.5) * celula;
         const double x2 = x1 + (n - 1) * d.DColuna * celula;
         const double y2 = y1 + (n - 1) * d.DLinha * celula;
-        // Só o contorno: as letras por baixo continuam à vista.
-        canvas.ContornoCapsula(x1, y1, x2, y2, 0.42 * celula, MmParaPt(0.25), 0);
+        // Só o contorno: as letras por baixo continuam à vista. O das palavras secretas é tracejado.
+        canvas.ContornoCapsula(x1, y1, x2, y2, 0.42 * celula, MmParaPt(0.25), 0, p.Secreta);
     }
     DesenharMolduraDaGrelha(canvas, lado, grelha, x, y, celula, 0.4);
 }
@@ -229,6 +230,60 @@ std::vector<std::u16string> OrdenarPalavras(const std::vector<TPalavraColocada>&
         textos.push_back(std::move(par.second));
     }
     return textos;
+}
+
+std::vector<std::u16string> PalavrasImpressas(const TPuzzle& pz, bool secretas, bool minusculas) {
+    std::vector<TPalavraColocada> escolhidas;
+    for (const auto& p : pz.Palavras) {
+        if (p.Secreta == secretas) {
+            escolhidas.push_back(p);
+        }
+    }
+    auto textos = OrdenarPalavras(escolhidas);
+    if (minusculas) {
+        for (auto& t : textos) {
+            t = MinusculasCompletas(t);
+        }
+    }
+    return textos;
+}
+
+std::u16string GrelhaImpressa(std::u16string_view grelha, bool minusculas) {
+    std::u16string r(grelha);
+    if (!minusculas) {
+        return r;
+    }
+    for (char16_t& c : r) {
+        const std::u16string m = MinusculasCompletas(std::u16string_view(&c, 1));
+        if (m.size() == 1) {
+            c = m.front();
+        }
+    }
+    return r;
+}
+
+double DesenharNivel(ICanvasPagina& canvas, TNivel nivel, double x, double yMeio, double tamanhoPt, bool desenhar) {
+    if (nivel == TNivel::nvNenhum) {
+        return 0;
+    }
+    // As barras medem-se pelo em do rótulo e assentam perto da linha de base dele; a mais alta passa um pouco da
+    // altura de uma maiúscula.
+    const double em = PtParaMm(tamanhoPt);
+    const double largura = 0.4 * em;
+    const double entre = 0.18 * em;
+    const double base = yMeio + 0.375 * em;
+    const std::int32_t degrau = DegrauDoNivel(nivel);
+    const std::u16string_view rotulo = LinhaDoNivel(nivel).Rotulo;
+    const double xRotulo = x + 4 * largura + 3 * entre + 0.4 * em;
+    if (desenhar) {
+        for (std::int32_t i = 0; i < 4; ++i) {
+            const double h = (0.3 + 0.2 * i) * em;
+            canvas.Rectangulo(x + i * (largura + entre), base - h, largura, h, 0.5, 0, i < degrau ? 0 : -1);
+        }
+        canvas.Texto(xRotulo, yMeio - canvas.AlturaTexto(tamanhoPt) / 2, rotulo, tamanhoPt, false, 0,
+                     TAlinhamento::alEsquerda);
+    }
+    return xRotulo - x + canvas.LarguraTexto(rotulo, tamanhoPt, false);
 }
 
 TPlanoLista PlanearLista(ICanvasPagina& canvas, const std::vector<std::u16string>& palavras, double largura,
@@ -273,6 +328,18 @@ void DesenharLista(ICanvasPagina& canvas, const std::vector<std::u16string>& pal
         canvas.Texto(x + coluna * plano.LarguraColuna, y + linha * plano.AlturaLinha, palavras[i], plano.TamanhoPt,
                      false, 0, TAlinhamento::alEsquerda);
     }
+}
+
+void DesenharLinhas(ICanvasPagina& canvas, const std::vector<std::u16string>& linhas, double x, double y, double s,
+                    TAlinhamento alinhamento) {
+    const double passo = PtParaMm(s) * PassoLinhaLista;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        canvas.Texto(x, y + static_cast<double>(i) * passo, linhas[i], s, false, 0, alinhamento);
+    }
+}
+
+double AlturaDasLinhas(const std::vector<std::u16string>& linhas, double s) {
+    return static_cast<double>(linhas.size()) * PtParaMm(s) * PassoLinhaLista;
 }
 
 } // namespace zelta

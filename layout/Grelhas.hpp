@@ -1,5 +1,6 @@
 // As peças das páginas de puzzle e de soluções: letras da grelha, moldura, contornos das palavras
-// encontradas, lista de palavras ordenada e paginada em colunas, e o rodapé das páginas do miolo.
+// encontradas, lista de palavras ordenada e paginada em colunas, as frases partidas em linhas, o nível do puzzle e o
+// rodapé das páginas do miolo.
 #pragma once
 
 #include "generation/Mascara.hpp"
@@ -54,6 +55,19 @@ void DesenharGrelhaSolucao(ICanvasPagina& canvas, std::int32_t lado, std::u16str
                            bool sobras = false);
 
 std::vector<std::u16string> OrdenarPalavras(const std::vector<TPalavraColocada>& palavras);
+// As palavras que a lista de um puzzle mostra (ou, com secretas, as que esconde), pela ordem da lista e como se
+// imprimem.
+std::vector<std::u16string> PalavrasImpressas(const TPuzzle& pz, bool secretas, bool minusculas);
+
+// A grelha como se imprime: em minúsculas casa a casa, com minusculas (uma letra cuja minúscula não é uma só
+// unidade fica como está, para as casas não mudarem de lugar); senão tal qual.
+std::u16string GrelhaImpressa(std::u16string_view grelha, bool minusculas);
+
+// O nível de um puzzle: quatro barras a subir, as do degrau cheias e as outras só com o contorno, e o rótulo à
+// direita delas, a começar em x e centrados na linha média yMeio, na letra de tamanhoPt. Devolve a largura (mm);
+// só mede quando desenhar é falso. Sem nível, 0.
+double DesenharNivel(ICanvasPagina& canvas, TNivel nivel, double x, double yMeio, double tamanhoPt,
+                     bool desenhar = true);
 
 // Experimenta os tamanhos pela ordem dada, cada um com 4, 3 e 2 colunas.
 TPlanoLista PlanearLista(ICanvasPagina& canvas, const std::vector<std::u16string>& palavras, double largura,
@@ -61,5 +75,11 @@ TPlanoLista PlanearLista(ICanvasPagina& canvas, const std::vector<std::u16string
 
 void DesenharLista(ICanvasPagina& canvas, const std::vector<std::u16string>& palavras, const TPlanoLista& plano,
                    double x, double y);
+
+// Linhas de uma frase partida, a partir de y, uma por baixo da outra ao passo da lista, alinhadas a partir de x; e a
+// altura (mm) que ocupam.
+void DesenharLinhas(ICanvasPagina& canvas, const std::vector<std::u16string>& linhas, double x, double y, double s,
+                    TAlinhamento alinhamento);
+double AlturaDasLinhas(const std::vector<std::u16string>& linhas, double s);
 
 } // namespace zelta

@@ -51,8 +51,8 @@ bool TemSeparadores(const std::vector<TPuzzle>& puzzles) {
 }
 
 TCompositorLivro::TCompositorLivro(const TDadosLivro& ALivro)
-    : FLivro(ALivro), FMaiorLado(MaiorLado(ALivro)),
-      FPaginas(PlanoDePaginas(static_cast<std::int32_t>(ALivro.Puzzles.size()), ALivro.Impressao, FMaiorLado)),
+    : FLivro(ALivro), FMaiorLado(MaiorLado(ALivro)), FTextos(TextosDosPuzzles(ALivro.Puzzles, ALivro.Impressao)),
+      FPaginas(PlanoDePaginas(static_cast<std::int32_t>(ALivro.Puzzles.size()), ALivro.Impressao, FMaiorLado, FTextos)),
       FMedianiz(MedianizDoLivro(ALivro.Impressao, static_cast<std::int32_t>(FPaginas.size()))),
       FTemAcentos(TemAcentos(ALivro.Puzzles)), FTemSeparadores(TemSeparadores(ALivro.Puzzles)),
       FMarca(MarcaDoRodape(ALivro)) {}
@@ -262,6 +262,7 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
         return;
     }
     const auto& pz = FLivro.Puzzles[p];
+    const auto& imp = FLivro.Impressao;
     const std::int32_t lado = pz.Lado;
     const double c = CelulaPuzzle(g, lado);
     const double lg = c * lado;
@@ -275,22 +276,61 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     const auto numero = u"#" + Decimal(pagina.Primeiro + 1);
     canvas.Texto(g.Direita(), g.Topo, numero, sn, true, 0, TAlinhamento::alDireita);
     // O tema fica na mesma linha média que o número, centrado, sem chegar ao número.
-    const double livre = g.LarguraMancha - 2 * (canvas.LarguraTexto(numero, sn, true) + g.Mm(2));
-    const auto tema = AjustarLinha(canvas, pz.Tema, livre, st, chao, 0.5, chao, false);
-    canvas.Texto(g.Centro(), g.Topo + (hn - ht) / 2, tema.Texto, tema.TamanhoPt, false, 0, TAlinhamento::alCentro);
-    DesenharLetras(canvas, lado, pz.Grelha, {}, x0, y0, c);
+    const double aoNumero = canvas.LarguraTexto(numero, sn, true) + g.Mm(2);
+    if (pz.Nivel == TNivel::nvNenhum) {
+        const auto tema = AjustarLinha(canvas, pz.Tema, g.LarguraMancha - 2 * aoNumero, st, chao, 0.5, chao, false);
+        canvas.Texto(g.Centro(), g.Topo + (hn - ht) / 2, tema.Texto, tema.TamanhoPt, false, 0, TAlinhamento::alCentro);
+    } else {
+        // O nível fica do outro lado do número, e o tema tem o espaço entre os dois: centrado na página enquanto
+        // cabe, encostado ao lado mais curto quando não.
+        const double aoNivel = DesenharNivel(canvas, pz.Nivel, g.Esquerda, g.Topo + hn / 2, g.Pt(11, chao)) + g.Mm(2);
+        const double livre = g.LarguraMancha - aoNivel - aoNumero;
+        const auto tema = AjustarLinha(canvas, pz.Tema, livre, st, chao, 0.5, chao, false);
+        const double meia = canvas.LarguraTexto(tema.Texto, tema.TamanhoPt, false) / 2;
+        const double x = std::clamp(g.Centro(), g.Esquerda + aoNivel + meia, g.Direita() - aoNumero - meia);
+        canvas.Texto(x, g.Topo + (hn - ht) / 2, tema.Texto, tema.TamanhoPt, false, 0, TAlinhamento::alCentro);
+    }
+    DesenharLetras(canvas, lado, GrelhaImpressa(pz.Grelha, imp.Minusculas), {}, x0, y0, c);
     DesenharMolduraDaGrelha(canvas, lado, pz.Grelha, x0, y0, c, 0.5);
     const double y1 = y0 + lg + EspacoLista(g);
-    const auto palavras = OrdenarPalavras(pz.Palavras);
-    // A mensagem por encontrar fica no fundo da mancha; a lista tem o espaço que sobra por cima dela.
+    const auto palavras = PalavrasImpressas(pz, false, imp.Minusculas);
+    // A mensagem por encontrar fica no fundo da mancha; a lista tem o espaço que sobra por cima dela e da frase
+    // das palavras secretas, que vem logo a seguir à lista.
     const double sm = LetraDaMensagemNaPagina(g);
     const double mensagem =
         pz.Mensagem.empty()
             ? 0
             : BlocoDaMensagemPorEncontrar(canvas, pz.Mensagem, g.Esquerda, 0, g.LarguraMancha, sm, false) + g.Mm(3);
-    const auto plano =
-        PlanearLista(canvas, palavras, g.LarguraMancha, g.FundoMancha - y1 - mensagem, TamanhosDaLista(g));
-    DesenharLista(canvas, palavras, plano, g.Esquerda, y1);
+    const auto secretas = static_cast<std::int32_t>(
+        std::count_if(pz.Palavras.begin(), pz.Palavras.end(), [](const TPalavraColocada& w) { return w.Secreta; }));
+    const double ss = LetraDasSecretas(g);
+    const auto fraseDasSecretas = secretas > 0
+                                      ? QuebrarTexto(canvas, FraseDasSecretas(secretas), g.LarguraMancha, ss, false)
+                                      : std::vector<std::u16string>{};
+    const double alturaDasSecretas = secretas > 0 ? EntreFrases(g) + AlturaDasLinhas(fraseDasSecretas, ss) : 0;
+    double y = y1;
+    switch (imp.Lista) {
+    case TEstiloLista::elNormal: {
+        const auto plano = PlanearLista(canvas, palavras, g.LarguraMancha,
+                                        g.FundoMancha - y1 - mensagem - alturaDasSecretas, TamanhosDaLista(g));
+        DesenharLista(canvas, palavras, plano, g.Esquerda, y1);
+        y += plano.Altura;
+        break;
+    }
+    case TEstiloLista::elContagem: {
+        const double sc = LetraDaContagem(g);
+        const auto linhas = QuebrarTexto(canvas, FraseDaContagem(static_cast<std::int32_t>(palavras.size()), pz.Tema),
+                                         g.LarguraMancha, sc, false);
+        DesenharLinhas(canvas, linhas, g.Esquerda, y, sc, TAlinhamento::alEsquerda);
+        y += AlturaDasLinhas(linhas, sc);
+        break;
+    }
+    case TEstiloLista::elEscondida:
+        break;
+    }
+    if (secretas > 0) {
+        DesenharLinhas(canvas, fraseDasSecretas, g.Esquerda, y + EntreFrases(g), ss, TAlinhamento::alEsquerda);
+    }
     if (!pz.Mensagem.empty()) {
         BlocoDaMensagemPorEncontrar(canvas, pz.Mensagem, g.Esquerda, g.FundoMancha - mensagem + g.Mm(3),
                                     g.LarguraMancha, sm, true);
@@ -300,8 +340,11 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
 
 void TCompositorLivro::DesenharSolucoes(ICanvasPagina& canvas, const TGeometriaPagina& g,
                                         const TDescPagina& pagina) const {
-    const TPlanoSolucoes plano = PlanoSolucoes(g, FMaiorLado);
+    const TPlanoSolucoes plano = PlanoSolucoes(g, FMaiorLado, FTextos);
+    const auto& imp = FLivro.Impressao;
     const double chao = g.Minimos().Titulos;
+    const double largura = LarguraDoTextoDaSolucao(g, plano);
+    const double s = LetraDoTextoDasSolucoes(g);
     for (std::int32_t k = 0; k < plano.PorPagina; ++k) {
         const std::int32_t i = pagina.Primeiro + k;
         if (i < 0 || static_cast<std::size_t>(i) >= FLivro.Puzzles.size()) {
@@ -316,11 +359,32 @@ void TCompositorLivro::DesenharSolucoes(ICanvasPagina& canvas, const TGeometriaP
         const std::int32_t lado = pz.Lado;
         const double c = CelulaSolucao(g, plano, lado);
         const double lg = c * lado;
-        DesenharGrelhaSolucao(canvas, lado, pz.Grelha, pz.Palavras, xs + (plano.LarguraBloco - lg) / 2, ys + g.Mm(8), c,
-                              !pz.Mensagem.empty());
+        DesenharGrelhaSolucao(canvas, lado, GrelhaImpressa(pz.Grelha, imp.Minusculas), pz.Palavras,
+                              xs + (plano.LarguraBloco - lg) / 2, ys + g.Mm(8), c, !pz.Mensagem.empty());
+        // Por baixo da grelha, no espaço que o plano lhe guardou: a mensagem, a lista e as secretas.
+        const double fundo = ys + g.Mm(8) + lg + plano.AlturaPorBaixo;
+        double y = ys + g.Mm(8) + lg;
         if (!pz.Mensagem.empty()) {
-            DesenharMensagemResolvida(canvas, pz.Mensagem, xs + plano.LarguraBloco / 2, ys + g.Mm(9) + lg,
-                                      plano.LarguraBloco - g.Mm(4), g.Pt(8, g.Minimos().Solucoes));
+            y = DesenharMensagemResolvida(canvas, pz.Mensagem, xs + plano.LarguraBloco / 2, ys + g.Mm(9) + lg,
+                                          plano.LarguraBloco - g.Mm(4), LetraDaMensagemResolvida(g));
+        }
+        const auto secretas = PalavrasImpressas(pz, true, imp.Minusculas);
+        const auto linhaDasSecretas = secretas.empty()
+                                          ? std::vector<std::u16string>{}
+                                          : QuebrarTexto(canvas, LinhaDasSecretas(secretas), largura, s, false);
+        const double alturaDasSecretas = secretas.empty() ? 0 : EntreFrases(g) + AlturaDasLinhas(linhaDasSecretas, s);
+        if (imp.Lista == TEstiloLista::elEscondida) {
+            const auto palavras = PalavrasImpressas(pz, false, imp.Minusculas);
+            y += EntreFrases(g);
+            // O plano guardou linhas inteiras da lista; a folga só desfaz os arredondamentos das somas em mm.
+            const auto lista = PlanearLista(canvas, palavras, largura, fundo - y - alturaDasSecretas + 1e-6,
+                                            std::span<const double>(&s, 1));
+            DesenharLista(canvas, palavras, lista, xs + (plano.LarguraBloco - largura) / 2, y);
+            y += lista.Altura;
+        }
+        if (!secretas.empty()) {
+            DesenharLinhas(canvas, linhaDasSecretas, xs + plano.LarguraBloco / 2, y + EntreFrases(g), s,
+                           TAlinhamento::alCentro);
         }
     }
     DesenharRodape(canvas, g, pagina.Numero, FMarca);

@@ -49,6 +49,7 @@ private:
 
     TDadosLivro FLivro;
     std::int32_t FMaiorLado = 0;
+    TTextosDoPuzzle FTextos; // o que acompanha as grelhas, para o plano das soluções
     std::vector<TDescPagina> FPaginas;
     double FMedianiz = 0;
     bool FTemAcentos = false;

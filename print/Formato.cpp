@@ -2,6 +2,7 @@
 #include "print/Formato.hpp"
 
 #include "core/Texto.hpp"
+#include "generation/Puzzle.hpp"
 #include "print/LargurasDasLetras.hpp"
 
 #include <algorithm>
@@ -37,6 +38,19 @@ constexpr std::array<std::int8_t, 256> LugaresNaLista = [] {
     }
     return r;
 }();
+
+// Numa frase, uma letra minúscula conta pela minúscula da sua maiúscula na tabela.
+constexpr std::array<std::int8_t, 256> LugaresDasMinusculas = [] {
+    std::array<std::int8_t, 256> r{};
+    r.fill(-1);
+    for (std::size_t i = 0; i < detalhe::NumLetrasDaLista; ++i) {
+        r[detalhe::MinusculaDaLista(detalhe::UnidadesDaLista[i])] = static_cast<std::int8_t>(i);
+    }
+    return r;
+}();
+
+// Um número de linhas que não cabe em página nenhuma.
+constexpr std::int32_t LinhasSemFim = 1 << 20;
 
 constexpr std::array<double, 7> ListaNormal{11, 10.5, 10, 9.5, 9, 8.5, 8};
 constexpr std::array<double, 5> ListaGrande{16, 15.5, 15, 14.5, 14};
@@ -132,31 +146,225 @@ std::span<const double> TamanhosDaLista(const TGeometriaPagina& g) {
     return ListaNormal;
 }
 
-TPlanoSolucoes PlanoSolucoes(const TGeometriaPagina& g, std::int32_t maiorLado) {
+namespace {
+
+const detalhe::TLargurasDaLetra& Larguras(TFonteLivro fonte) {
+    const auto i = static_cast<std::size_t>(fonte);
+    return detalhe::LargurasDasLetras[i < Fontes.size() ? i : 0];
+}
+
+// As palavras de um texto, como a quebra de texto as separa (só nos espaços).
+std::vector<std::u16string_view> PalavrasDoTexto(std::u16string_view texto) {
+    std::vector<std::u16string_view> palavras;
+    std::size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        const auto fim = std::min(texto.find(u' ', inicio), texto.size());
+        palavras.push_back(texto.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    return palavras;
+}
+
+// As linhas da mensagem resolvida, a negrito: cada carácter (e cada espaço) conta como a maior letra do negrito.
+std::int32_t LinhasDaMensagemResolvida(std::u16string_view mensagem, TFonteLivro fonte, double largura, double s) {
+    const detalhe::TLargurasDaLetra& l = Larguras(fonte);
+    const double porCaracter = static_cast<double>(l.MaisLargaNegrito) / l.UnidadesPorEm;
+    std::vector<double> palavras;
+    for (const auto p : PalavrasDoTexto(mensagem)) {
+        palavras.push_back(static_cast<double>(p.size()) * porCaracter);
+    }
+    return LinhasNoMaximo(palavras, porCaracter, largura, s);
+}
+
+// As linhas da lista guardada para as soluções: as colunas da paginação (quatro só com 25 palavras ou mais, três,
+// duas) que a palavra mais larga deixa.
+std::int32_t LinhasDaListaNasSolucoes(std::int32_t palavras, double larguraEm, double largura, double s) {
+    const double w = LarguraNaLista(larguraEm, s);
+    for (const std::int32_t k : {4, 3, 2}) {
+        if (k == 4 && palavras < 25) {
+            continue;
+        }
+        if (largura / k >= w + EntreColunasMm) {
+            return (palavras + k - 1) / k;
+        }
+    }
+    return LinhasSemFim;
+}
+
+// As linhas das palavras secretas nas soluções: o rótulo e cada palavra, tão larga como a mais larga, com a vírgula.
+std::int32_t LinhasDasSecretasNasSolucoes(const TTextosDoPuzzle& t, double largura, double s) {
+    std::vector<double> itens{LarguraEmDaLista(u"Secretas:", t.Fonte)};
+    itens.insert(itens.end(), static_cast<std::size_t>(t.Secretas), t.LarguraEm + LarguraEmDaLista(u",", t.Fonte));
+    return LinhasNoMaximo(itens, LarguraEmDaLista(u" ", t.Fonte), largura, s);
+}
+
+// O texto por baixo de uma grelha resolvida, numa largura: a mensagem resolvida, a lista guardada para as soluções
+// e as secretas, pela ordem em que se desenham. Sem lista nem secretas nada se guarda, como sempre: a mensagem
+// sozinha fica no espaço que a grelha deixa.
+double AlturaPorBaixo(const TGeometriaPagina& g, double largura, const TTextosDoPuzzle& t) {
+    const bool lista = t.Lista == TEstiloLista::elEscondida && t.Palavras > 0;
+    if (!lista && t.Secretas == 0) {
+        return 0;
+    }
+    const double s = LetraDoTextoDasSolucoes(g);
+    const double passo = PtParaMilimetros(s) * PassoLinhaLista;
+    const double sm = LetraDaMensagemResolvida(g);
+    std::int32_t linhasDaMensagem = 0;
+    for (const auto& m : t.Mensagens) {
+        linhasDaMensagem = std::max(linhasDaMensagem, LinhasDaMensagemResolvida(m, t.Fonte, largura, sm));
+    }
+    double h = linhasDaMensagem > 0 ? g.Mm(1) + linhasDaMensagem * PtParaMilimetros(sm) * 1.3 : 0;
+    if (lista) {
+        h += EntreFrases(g) + LinhasDaListaNasSolucoes(t.Palavras, t.LarguraEm, largura, s) * passo;
+    }
+    if (t.Secretas > 0) {
+        h += EntreFrases(g) + LinhasDasSecretasNasSolucoes(t, largura, s) * passo;
+    }
+    return h;
+}
+
+// A frase das secretas na página do puzzle, com o espaço por cima; 0 sem secretas.
+double AlturaDasSecretasNaPagina(const TGeometriaPagina& g, const TTextosDoPuzzle& t) {
+    if (t.Secretas <= 0) {
+        return 0;
+    }
+    const double s = LetraDasSecretas(g);
+    return EntreFrases(g) + LinhasDoTexto(FraseDasSecretas(t.Secretas), t.Fonte, g.LarguraMancha, s) *
+                                PtParaMilimetros(s) * PassoLinhaLista;
+}
+
+} // namespace
+
+TTextosDoPuzzle TextosDosPuzzles(const std::vector<TPuzzle>& puzzles, const TOpcoesImpressao& impressao) {
+    TTextosDoPuzzle t;
+    t.Lista = impressao.Lista;
+    t.Fonte = impressao.Fonte;
+    for (const TPuzzle& pz : puzzles) {
+        std::int32_t secretas = 0;
+        for (const TPalavraColocada& p : pz.Palavras) {
+            secretas += p.Secreta ? 1 : 0;
+            t.LarguraEm = std::max(t.LarguraEm, LarguraEmDaLista(p.Texto, impressao.Fonte, impressao.Minusculas));
+        }
+        t.Secretas = std::max(t.Secretas, secretas);
+        t.Palavras = std::max(t.Palavras, static_cast<std::int32_t>(pz.Palavras.size()) - secretas);
+        if (std::find(t.Temas.begin(), t.Temas.end(), pz.Tema) == t.Temas.end()) {
+            t.Temas.push_back(pz.Tema);
+        }
+        if (!pz.Mensagem.empty() &&
+            std::find(t.Mensagens.begin(), t.Mensagens.end(), pz.Mensagem) == t.Mensagens.end()) {
+            t.Mensagens.push_back(pz.Mensagem);
+        }
+    }
+    return t;
+}
+
+std::u16string MensagemMaisLarga(std::int32_t maisLetras) {
+    std::u16string m;
+    for (std::int32_t i = 0; i < maisLetras; ++i) {
+        m += i == 0 ? u"A" : u" A";
+    }
+    return m + u".";
+}
+
+std::u16string FraseDaContagem(std::int32_t palavras, std::u16string_view tema) {
+    return u"Encontre " + Decimal(palavras) + (palavras == 1 ? u" palavra" : u" palavras") + u" do tema «" +
+           std::u16string(tema) + u"».";
+}
+
+std::u16string FraseDasSecretas(std::int32_t secretas) {
+    return u"E ainda " + Decimal(secretas) + (secretas == 1 ? u" palavra secreta" : u" palavras secretas") +
+           u" do mesmo tema.";
+}
+
+std::u16string LinhaDasSecretas(const std::vector<std::u16string>& palavras) {
+    std::u16string linha = u"Secretas:";
+    for (std::size_t i = 0; i < palavras.size(); ++i) {
+        linha += (i == 0 ? u" " : u", ") + palavras[i];
+    }
+    return linha;
+}
+
+double LetraDaContagem(const TGeometriaPagina& g) { return TamanhosDaLista(g).front(); }
+
+double LetraDasSecretas(const TGeometriaPagina& g) { return LetraDaMensagemNaPagina(g); }
+
+double LetraDoTextoDasSolucoes(const TGeometriaPagina& g) { return g.Minimos().Lista; }
+
+double LetraDaMensagemResolvida(const TGeometriaPagina& g) { return g.Pt(8, g.Minimos().Solucoes); }
+
+double EntreFrases(const TGeometriaPagina& g) { return g.Mm(2); }
+
+std::int32_t LinhasNoMaximo(std::span<const double> palavrasEm, double espacoEm, double largura, double tamanhoPt) {
+    // A quebra gulosa sobre as larguras: com palavras mais estreitas, cada linha acaba no mesmo sítio ou adiante.
+    std::int32_t linhas = 0;
+    double linha = 0;
+    for (const double p : palavrasEm) {
+        if (LarguraNaLista(p, tamanhoPt) > largura) {
+            return LinhasSemFim;
+        }
+        if (linhas > 0 && LarguraNaLista(linha + espacoEm + p, tamanhoPt) <= largura) {
+            linha += espacoEm + p;
+        } else {
+            ++linhas;
+            linha = p;
+        }
+    }
+    return linhas;
+}
+
+std::int32_t LinhasDoTexto(std::u16string_view texto, TFonteLivro fonte, double largura, double tamanhoPt) {
+    std::vector<double> palavras;
+    for (const auto p : PalavrasDoTexto(texto)) {
+        palavras.push_back(LarguraEmDaLista(p, fonte));
+    }
+    return LinhasNoMaximo(palavras, LarguraEmDaLista(u" ", fonte), largura, tamanhoPt);
+}
+
+TPlanoSolucoes PlanoSolucoes(const TGeometriaPagina& g, std::int32_t maiorLado, const TTextosDoPuzzle& textos) {
+    const std::int32_t lado = std::max(maiorLado, 1);
     TPlanoSolucoes p;
     p.LarguraBloco = g.LarguraMancha / 2;
     p.AlturaBloco = (g.FundoMancha - g.Topo) / 2;
-    if (!g.LetraGrande && LetraDaCelula(CelulaSolucao(g, p, std::max(maiorLado, 1))) >= MinimosNormais.Solucoes) {
+    p.AlturaPorBaixo = AlturaPorBaixo(g, LarguraDoTextoDaSolucao(g, p), textos);
+    if (!g.LetraGrande && LetraDaCelula(CelulaSolucao(g, p, lado)) >= MinimosNormais.Solucoes) {
         return p;
     }
     p.PorPagina = 2;
     p.Colunas = 1;
     p.LarguraBloco = g.LarguraMancha;
+    p.AlturaPorBaixo = AlturaPorBaixo(g, LarguraDoTextoDaSolucao(g, p), textos);
+    if (p.AlturaPorBaixo == 0 || LetraDaCelula(CelulaSolucao(g, p, lado)) >= g.Minimos().Solucoes) {
+        return p;
+    }
+    // O texto tira tanto à grelha que nem duas cabem: uma por página, com a mancha toda.
+    p.PorPagina = 1;
+    p.AlturaBloco = g.FundoMancha - g.Topo;
     return p;
 }
 
 double CelulaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p, std::int32_t lado) {
-    return std::min(
-        {(p.LarguraBloco - g.Mm(6)) / lado, (p.AlturaBloco - g.Mm(12)) / lado, TetoCelula(g, 8, g.Minimos().Solucoes)});
+    return std::min({(p.LarguraBloco - g.Mm(6)) / lado, (p.AlturaBloco - g.Mm(12) - p.AlturaPorBaixo) / lado,
+                     TetoCelula(g, 8, g.Minimos().Solucoes)});
 }
 
-double LarguraEmDaLista(std::u16string_view texto, TFonteLivro fonte) {
-    const auto i = static_cast<std::size_t>(fonte);
-    const detalhe::TLargurasDaLetra& l = detalhe::LargurasDasLetras[i < Fontes.size() ? i : 0];
+double LarguraDoTextoDaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p) { return p.LarguraBloco - g.Mm(4); }
+
+double LarguraEmDaLista(std::u16string_view texto, TFonteLivro fonte, bool minusculas) {
+    const detalhe::TLargurasDaLetra& l = Larguras(fonte);
+    // Fora da tabela, a mais larga das letras que se podem imprimir.
+    const std::int32_t maisLarga = minusculas ? std::max(l.MaisLarga, l.MaisLargaMinuscula) : l.MaisLarga;
+    const std::int32_t* avancos = minusculas ? l.AvancosMinusculas : l.Avancos;
     std::int32_t soma = 0;
     for (const char16_t c : texto) {
         const std::int8_t lugar = c < LugaresNaLista.size() ? LugaresNaLista[c] : std::int8_t{-1};
-        soma += lugar < 0 ? l.MaisLarga : l.Avancos[static_cast<std::size_t>(lugar)];
+        const std::int8_t minuscula = c < LugaresDasMinusculas.size() ? LugaresDasMinusculas[c] : std::int8_t{-1};
+        if (lugar >= 0) {
+            soma += avancos[static_cast<std::size_t>(lugar)];
+        } else if (minuscula >= 0) {
+            soma += l.AvancosMinusculas[static_cast<std::size_t>(minuscula)];
+        } else {
+            soma += maisLarga;
+        }
     }
     return static_cast<double>(soma) / l.UnidadesPorEm;
 }
@@ -191,22 +399,56 @@ double AlturaDaMensagemNaPagina(const TGeometriaPagina& g, std::int32_t maisLetr
 
 bool CabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int32_t lado, std::int32_t numPalavras,
                    double larguraEm, std::int32_t maisLetrasDaMensagem) {
+    TTextosDoPuzzle textos;
+    textos.Fonte = impressao.Fonte;
+    textos.Palavras = numPalavras;
+    textos.LarguraEm = larguraEm;
+    return CabeNoFormato(impressao, medianiz, lado, textos, maisLetrasDaMensagem);
+}
+
+bool CabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int32_t lado, const TTextosDoPuzzle& textos,
+                   std::int32_t maisLetrasDaMensagem) {
     if (!GrelhaCabeNoFormato(impressao, medianiz, lado)) {
         return false;
     }
     const TGeometriaPagina g = Geometria(impressao, medianiz, true);
+    // As soluções com o texto por baixo de cada grelha: as letras delas também não descem do mínimo.
+    TTextosDoPuzzle t = textos;
+    if (t.Mensagens.empty() && maisLetrasDaMensagem > 0) {
+        t.Mensagens.push_back(MensagemMaisLarga(maisLetrasDaMensagem));
+    }
+    if (LetraDaCelula(CelulaSolucao(g, PlanoSolucoes(g, lado, t), lado)) < g.Minimos().Solucoes) {
+        return false;
+    }
     const double c = CelulaPuzzle(g, lado);
-    // A mesma procura da lista da paginação, com a palavra mais larga que pode sair no lugar da medida.
+    // O que a lista tem por baixo da grelha, depois da mensagem por encontrar e da frase das secretas.
     const double altura = g.FundoMancha - (YGrelha(g) + c * lado + EspacoLista(g)) -
-                          (maisLetrasDaMensagem > 0 ? AlturaDaMensagemNaPagina(g, maisLetrasDaMensagem) : 0);
-    for (const double t : TamanhosDaLista(g)) {
-        const double w = LarguraNaLista(larguraEm, t);
-        const double a = PtParaMilimetros(t) * PassoLinhaLista;
+                          (maisLetrasDaMensagem > 0 ? AlturaDaMensagemNaPagina(g, maisLetrasDaMensagem) : 0) -
+                          AlturaDasSecretasNaPagina(g, t);
+    switch (t.Lista) {
+    case TEstiloLista::elEscondida:
+        return altura >= 0;
+    case TEstiloLista::elContagem: {
+        const double s = LetraDaContagem(g);
+        std::int32_t linhas =
+            t.Temas.empty() ? LinhasDoTexto(FraseDaContagem(t.Palavras, u""), t.Fonte, g.LarguraMancha, s) : 0;
+        for (const auto& tema : t.Temas) {
+            linhas = std::max(linhas, LinhasDoTexto(FraseDaContagem(t.Palavras, tema), t.Fonte, g.LarguraMancha, s));
+        }
+        return altura >= linhas * PtParaMilimetros(s) * PassoLinhaLista;
+    }
+    case TEstiloLista::elNormal:
+        break;
+    }
+    // A mesma procura da lista da paginação, com a palavra mais larga que pode sair no lugar da medida.
+    for (const double s : TamanhosDaLista(g)) {
+        const double w = LarguraNaLista(t.LarguraEm, s);
+        const double a = PtParaMilimetros(s) * PassoLinhaLista;
         for (const std::int32_t k : {4, 3, 2}) {
-            if (k == 4 && numPalavras < 25) {
+            if (k == 4 && t.Palavras < 25) {
                 continue;
             }
-            const std::int32_t linhas = (numPalavras + k - 1) / k;
+            const std::int32_t linhas = (t.Palavras + k - 1) / k;
             if (g.LarguraMancha / k >= w + EntreColunasMm && altura >= linhas * a) {
                 return true;
             }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace zelta {
 
@@ -127,19 +128,69 @@ std::span<const double> TamanhosDaLista(const TGeometriaPagina& g);
 inline constexpr double EntreColunasMm = 3;
 inline constexpr double PassoLinhaLista = 1.3; // em
 
+struct TPuzzle;
+
+// O que acompanha a grelha dos puzzles de um livro, no puzzle que mais pede: a lista (ou a frase que só conta as
+// palavras), a frase das palavras secretas e, nas soluções, o que se escreve por baixo da grelha. Por omissão, um
+// livro de lista normal sem palavras secretas: a página de sempre.
+struct TTextosDoPuzzle {
+    TEstiloLista Lista = TEstiloLista::elNormal;
+    TFonteLivro Fonte = TFonteLivro::flLiberation;
+    std::int32_t Palavras = 0;               // as da lista
+    double LarguraEm = 0;                    // a palavra mais larga, da lista ou secreta, como se imprime
+    std::int32_t Secretas = 0;               // as escondidas que a lista não diz
+    std::vector<std::u16string> Temas{};     // os nomes dos temas, que a frase da contagem escreve
+    std::vector<std::u16string> Mensagens{}; // as mensagens escondidas, que as soluções escrevem por baixo da grelha
+};
+// Os textos de uns puzzles já feitos, impressos assim.
+TTextosDoPuzzle TextosDosPuzzles(const std::vector<TPuzzle>& puzzles, const TOpcoesImpressao& impressao);
+// Uma mensagem de maisLetras letras no pior caso para as linhas que ocupa (uma palavra por letra): a das contas
+// feitas antes de as mensagens existirem.
+std::u16string MensagemMaisLarga(std::int32_t maisLetras);
+
+// As frases da página do puzzle: a que toma o lugar da lista (elContagem) e a que diz quantas palavras secretas
+// há, por baixo da lista ou da contagem.
+std::u16string FraseDaContagem(std::int32_t palavras, std::u16string_view tema);
+std::u16string FraseDasSecretas(std::int32_t secretas);
+// A linha das soluções com as palavras secretas de um puzzle, escritas como se imprimem. (Sem espaços que não
+// partem: na OpenDyslexic são duas vezes mais largos do que o espaço que a conta das larguras mede.)
+std::u16string LinhaDasSecretas(const std::vector<std::u16string>& palavras);
+// As letras (pt) da frase da contagem, da frase das secretas, da lista e das secretas nas soluções, e da mensagem
+// resolvida (a negrito) por baixo de uma grelha resolvida.
+double LetraDaContagem(const TGeometriaPagina& g);
+double LetraDasSecretas(const TGeometriaPagina& g);
+double LetraDoTextoDasSolucoes(const TGeometriaPagina& g);
+double LetraDaMensagemResolvida(const TGeometriaPagina& g);
+// O espaço (mm) entre a lista e a frase por baixo dela, e entre as peças por baixo de uma grelha resolvida.
+double EntreFrases(const TGeometriaPagina& g);
+
+// Quantas linhas a quebra de texto (só nos espaços) dá, no máximo, a palavras destas larguras em em, separadas por
+// um espaço de espacoEm, numa largura em mm na letra de tamanhoPt; com uma palavra mais larga do que a linha, um
+// número de linhas que nada deixa caber. Com larguras que não ficam abaixo das medidas, nunca dá menos linhas do
+// que a quebra do canvas.
+std::int32_t LinhasNoMaximo(std::span<const double> palavrasEm, double espacoEm, double largura, double tamanhoPt);
+// As linhas de um texto da letra normal do livro, medido com LarguraEmDaLista.
+std::int32_t LinhasDoTexto(std::u16string_view texto, TFonteLivro fonte, double largura, double tamanhoPt);
+
 // As soluções: quatro por página (2 × 2) enquanto as letras chegam ao mínimo, senão duas (uma por baixo da outra).
+// Com texto por baixo de cada grelha (a lista guardada para as soluções, as palavras secretas), a grelha encolhe
+// para lhe dar lugar e, quando assim as letras não chegam ao mínimo, vão menos por página: duas, ou uma.
 struct TPlanoSolucoes {
     std::int32_t PorPagina = 4;
     std::int32_t Colunas = 2;
     double LarguraBloco = 87; // mm
     double AlturaBloco = 129.5;
+    double AlturaPorBaixo = 0; // mm guardados por baixo da grelha para o texto; 0 sem ele
 };
-TPlanoSolucoes PlanoSolucoes(const TGeometriaPagina& g, std::int32_t maiorLado);
+TPlanoSolucoes PlanoSolucoes(const TGeometriaPagina& g, std::int32_t maiorLado, const TTextosDoPuzzle& textos = {});
 double CelulaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p, std::int32_t lado);
+// A largura (mm) do texto por baixo de uma grelha resolvida, centrado no lugar dela.
+double LarguraDoTextoDaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p);
 
 // A largura de uma entrada da lista em em da letra normal do livro, somada das larguras medidas de cada letra e
-// de cada juntor; um carácter fora deste alfabeto conta como a letra mais larga.
-double LarguraEmDaLista(std::u16string_view texto, TFonteLivro fonte);
+// de cada juntor; uma minúscula do alfabeto (numa frase) conta pela sua medida, e um carácter fora dele como a letra
+// mais larga. Com minusculas, a da entrada (escrita em maiúsculas, como o livro a guarda) impressa em minúsculas.
+double LarguraEmDaLista(std::u16string_view texto, TFonteLivro fonte, bool minusculas = false);
 // A mesma largura em mm num tamanho, como o canvas do PDF a mede (em e largura em unidades inteiras de 1/300 pol.).
 double LarguraNaLista(double larguraEm, double tamanhoPt);
 
@@ -157,5 +208,9 @@ double LetraDaMensagemNaPagina(const TGeometriaPagina& g);
 double AlturaDaMensagemNaPagina(const TGeometriaPagina& g, std::int32_t maisLetras);
 bool CabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int32_t lado, std::int32_t numPalavras,
                    double larguraEm, std::int32_t maisLetrasDaMensagem = 0);
+// O mesmo com tudo o que acompanha a grelha: a lista no seu estilo, as secretas, e uma mensagem de até
+// maisLetrasDaMensagem letras (nas soluções, as de textos ou, sem elas, uma dessas letras todas).
+bool CabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int32_t lado, const TTextosDoPuzzle& textos,
+                   std::int32_t maisLetrasDaMensagem = 0);
 
 } // namespace zelta

@@ -42,12 +42,12 @@ std::vector<TDescPagina> Plano(std::int32_t numPuzzles, bool letraGrande, std::i
 } // namespace
 
 std::vector<TDescPagina> PlanoDePaginas(std::int32_t numPuzzles, const TOpcoesImpressao& impressao,
-                                        std::int32_t maiorLado) {
+                                        std::int32_t maiorLado, const TTextosDoPuzzle& textos) {
     // A medianiz depende das páginas e as soluções por página da medianiz: cresce até parar (duas voltas no máximo,
     // porque mais medianiz nunca dá menos páginas).
     double medianiz = MedianizDoLivro(impressao, 0);
     while (true) {
-        const std::int32_t porPagina = PlanoSolucoes(Geometria(impressao, medianiz, true), maiorLado).PorPagina;
+        const std::int32_t porPagina = PlanoSolucoes(Geometria(impressao, medianiz, true), maiorLado, textos).PorPagina;
         auto p = Plano(numPuzzles, impressao.LetraGrande, porPagina);
         const double m = MedianizDoLivro(impressao, static_cast<std::int32_t>(p.size()));
         if (m <= medianiz) {
@@ -57,8 +57,9 @@ std::vector<TDescPagina> PlanoDePaginas(std::int32_t numPuzzles, const TOpcoesIm
     }
 }
 
-std::int32_t NumPaginasLivro(std::int32_t numPuzzles, const TOpcoesImpressao& impressao, std::int32_t maiorLado) {
-    return static_cast<std::int32_t>(PlanoDePaginas(numPuzzles, impressao, maiorLado).size());
+std::int32_t NumPaginasLivro(std::int32_t numPuzzles, const TOpcoesImpressao& impressao, std::int32_t maiorLado,
+                             const TTextosDoPuzzle& textos) {
+    return static_cast<std::int32_t>(PlanoDePaginas(numPuzzles, impressao, maiorLado, textos).size());
 }
 
 double MedianizDoLivro(const TOpcoesImpressao& impressao, std::int32_t paginas) {

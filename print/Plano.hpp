@@ -28,11 +28,12 @@ struct TDescPagina {
 };
 
 // O plano segue as opções de impressão: em letra grande as regras ocupam duas páginas e as soluções vão
-// duas por página, tal como quando as letras das soluções de maiorLado ficariam abaixo do mínimo.
+// duas por página, tal como quando as letras das soluções de maiorLado ficariam abaixo do mínimo; com texto por
+// baixo das soluções (textos), podem ir menos (PlanoSolucoes).
 std::vector<TDescPagina> PlanoDePaginas(std::int32_t numPuzzles, const TOpcoesImpressao& impressao = {},
-                                        std::int32_t maiorLado = 0);
+                                        std::int32_t maiorLado = 0, const TTextosDoPuzzle& textos = {});
 std::int32_t NumPaginasLivro(std::int32_t numPuzzles, const TOpcoesImpressao& impressao = {},
-                             std::int32_t maiorLado = 0);
+                             std::int32_t maiorLado = 0, const TTextosDoPuzzle& textos = {});
 // A medianiz de um livro com estas páginas: 0 quando não se encaderna.
 double MedianizDoLivro(const TOpcoesImpressao& impressao, std::int32_t paginas);
 // A geometria da página de índice indice (0 é a capa, uma página da direita).

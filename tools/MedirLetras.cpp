@@ -1,6 +1,6 @@
 // Corre na compilação: confere que cada letra do livro (normal e negrito) tem todas as unidades da lista e grava
-// a tabela das larguras da normal, lidas pelo FreeType dos mesmos ficheiros que ficam embutidos no programa.
-// «MedirLetras SAIDA.cpp NORMAL NEGRITO [NORMAL NEGRITO]...», pela ordem de TFonteLivro.
+// a tabela das larguras da normal, em maiúsculas e em minúsculas, lidas pelo FreeType dos mesmos ficheiros que ficam
+// embutidos no programa. «MedirLetras SAIDA.cpp NORMAL NEGRITO [NORMAL NEGRITO]...», pela ordem de TFonteLivro.
 #include "print/LargurasDasLetras.hpp"
 
 #include <ft2build.h>
@@ -36,6 +36,7 @@ std::string Utf8(char16_t c) {
 struct TMedida {
     long UnidadesPorEm = 0;
     std::vector<long> Avancos;
+    std::vector<long> AvancosMinusculas;
 };
 
 // As larguras de cada unidade da lista numa fonte, em unidades da fonte; falha quando falta uma delas, que no
@@ -48,14 +49,18 @@ bool Medir(FT_Library lib, const char* ficheiro, TMedida& m) {
     }
     bool ok = true;
     m.UnidadesPorEm = face->units_per_EM;
-    for (const char16_t c : UnidadesDaLista) {
+    const auto avanco = [&](char16_t c) {
         const FT_UInt glifo = FT_Get_Char_Index(face, c);
-        FT_Fixed avanco = 0;
-        if (glifo == 0 || FT_Get_Advance(face, glifo, FT_LOAD_NO_SCALE, &avanco) != 0) {
+        FT_Fixed a = 0;
+        if (glifo == 0 || FT_Get_Advance(face, glifo, FT_LOAD_NO_SCALE, &a) != 0) {
             std::fprintf(stderr, "MedirLetras: a fonte %s não tem «%s»\n", ficheiro, Utf8(c).c_str());
             ok = false;
         }
-        m.Avancos.push_back(avanco);
+        return static_cast<long>(a);
+    };
+    for (const char16_t c : UnidadesDaLista) {
+        m.Avancos.push_back(avanco(c));
+        m.AvancosMinusculas.push_back(avanco(zelta::detalhe::MinusculaDaLista(c)));
     }
     FT_Done_Face(face);
     return ok && m.UnidadesPorEm > 0;
@@ -83,14 +88,24 @@ int main(int argc, char** argv) {
         if (!ok) {
             continue;
         }
-        const long maisLarga = *std::max_element(normal.Avancos.begin(), normal.Avancos.begin() + NumLetrasDaLista);
+        const auto linha = [](const std::vector<long>& avancos) {
+            const long maisLarga = *std::max_element(avancos.begin(), avancos.begin() + NumLetrasDaLista);
+            std::string r = std::to_string(maisLarga) + ", {";
+            for (std::size_t k = 0; k < avancos.size(); ++k) {
+                r += (k == 0 ? "" : ", ") + std::to_string(avancos[k]);
+            }
+            return r + "}";
+        };
         const std::string nome = argv[i];
+        // A maior letra do negrito, em unidades da normal e arredondada para cima: é um teto.
+        const long negritoMaisLarga = std::max(
+            *std::max_element(negrito.Avancos.begin(), negrito.Avancos.begin() + NumLetrasDaLista),
+            *std::max_element(negrito.AvancosMinusculas.begin(), negrito.AvancosMinusculas.begin() + NumLetrasDaLista));
+        const long maisLargaNegrito =
+            (negritoMaisLarga * normal.UnidadesPorEm + negrito.UnidadesPorEm - 1) / negrito.UnidadesPorEm;
         tabela += "    // " + nome.substr(nome.find_last_of('/') + 1) + "\n    {" +
-                  std::to_string(normal.UnidadesPorEm) + ", " + std::to_string(maisLarga) + ", {";
-        for (std::size_t k = 0; k < normal.Avancos.size(); ++k) {
-            tabela += (k == 0 ? "" : ", ") + std::to_string(normal.Avancos[k]);
-        }
-        tabela += "}},\n";
+                  std::to_string(normal.UnidadesPorEm) + ", " + linha(normal.Avancos) + ", " +
+                  linha(normal.AvancosMinusculas) + ", " + std::to_string(maisLargaNegrito) + "},\n";
     }
     FT_Done_FreeType(lib);
     if (!ok) {

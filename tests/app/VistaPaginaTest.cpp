@@ -2,6 +2,7 @@
 // blocos de 2 mm, para que só as bordas das letras possam diferir; e segue as opções da janela.
 #include "Apoio.hpp"
 
+#include "app/CanvasQt.hpp"
 #include "app/VistaPagina.hpp"
 #include "core/Texto.hpp"
 #include "layout/CanvasCairo.hpp"
@@ -126,6 +127,57 @@ TEST(VistaPagina, DesenhaComoOPdfAMenosDasBordasDasLetras) {
             }
         }
     }
+}
+
+// O nível, a contagem, as palavras secretas e as minúsculas, na página do puzzle e nas soluções (com a lista
+// guardada para elas), desenhados como o PDF os desenha.
+TEST(VistaPagina, OsTextosDoPuzzleComoOPdf) {
+    teste::GarantirAplicacao();
+    for (const TEstiloLista lista : {TEstiloLista::elContagem, TEstiloLista::elEscondida}) {
+        TDadosLivro livro = LivroDeUm(15, 20);
+        livro.Puzzles[0].Nivel = TNivel::nvDificil;
+        livro.Puzzles[0].Palavras[3].Secreta = true;
+        livro.Puzzles[0].Palavras[7].Secreta = true;
+        livro.Impressao.Lista = lista;
+        livro.Impressao.Minusculas = true;
+        TVistaPagina vista;
+        vista.MostrarLivro(livro);
+        for (const auto& [i, tipo] : {std::pair{2, TTipoPagina::pgPuzzle}, std::pair{3, TTipoPagina::pgSolucoes}}) {
+            vista.MostrarPagina(static_cast<std::size_t>(i));
+            const QImage qt = vista.Desenhar(PxPorMm).convertToFormat(QImage::Format_RGB32);
+            EXPECT_LE(MaiorDiferencaPorBloco(qt, PaginaPeloCairo(livro, tipo, qt.size())), Tolerancia)
+                << static_cast<int>(lista) << " " << i;
+        }
+    }
+}
+
+// O tracejado da pré-visualização tem os traços do PDF: ao longo do lado de cima de uma cápsula comprida, três
+// quintos das colunas têm tinta; uma cápsula cheia desenhada a seguir sai inteira.
+TEST(VistaPagina, CapsulaTracejadaComOsTracosDoPdf) {
+    teste::GarantirAplicacao();
+    QImage imagem(600, 300, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    {
+        QPainter pintor(&imagem);
+        TCanvasQt canvas(pintor, 300 / 25.4, CanvasDeMedida());
+        canvas.ContornoCapsula(10, 10, 40, 10, 3, MmParaPt(0.25), 0, true);
+        canvas.ContornoCapsula(10, 20, 40, 20, 3, MmParaPt(0.25), 0, false);
+    }
+    const auto comTinta = [&](double yMm) {
+        const int y = MmParaPx(yMm, 300);
+        int n = 0;
+        int total = 0;
+        for (int x = MmParaPx(12, 300); x < MmParaPx(38, 300); ++x, ++total) {
+            bool tinta = false;
+            for (int k = -1; k <= 1; ++k) {
+                tinta = tinta || qGray(imagem.pixel(x, y + k)) < 200;
+            }
+            n += tinta ? 1 : 0;
+        }
+        return static_cast<double>(n) / total;
+    };
+    EXPECT_NEAR(comTinta(7), 0.6, 0.05);
+    EXPECT_EQ(comTinta(17), 1.0);
 }
 
 TEST(VistaPagina, SemLivroMostraAPaginaEmBranco) {

@@ -163,6 +163,28 @@ TEST(Opcoes, FormatoQueNaoCabe) {
     }
 }
 
+// Um livro feito com palavras de «m» e «e», mais largas em minúsculas do que em maiúsculas na OpenDyslexic: em
+// minúsculas deixa de caber, e a frase di-lo. Com o máximo de palavras secretas (e a frase delas) ainda cabe.
+TEST(Opcoes, FormatoDoLivroEmMinusculas) {
+    TDadosLivro livro;
+    livro.Config = Boa();
+    livro.Config.NumPuzzles = 1;
+    TPuzzle pz;
+    pz.Lado = 15;
+    pz.Tema = u"Emes";
+    pz.Grelha.assign(225, u'M');
+    const std::u16string palavra = u"MEMEMEMEMEMEMEM";
+    pz.Palavras.assign(20, TPalavraColocada{palavra, palavra, 0, 0, 0});
+    livro.Puzzles = {pz};
+    livro.Impressao = {TFormatoPagina::fpA4, false, true, TFonteLivro::flOpenDyslexic};
+    EXPECT_EQ(RecusaDoFormatoParaLivro(livro), u"");
+    livro.Puzzles[0].Palavras.resize(20 + MaximoDeSecretas, TPalavraColocada{palavra, palavra, 0, 0, 0, true});
+    EXPECT_EQ(RecusaDoFormatoParaLivro(livro), u"");
+    livro.Impressao.Minusculas = true;
+    EXPECT_EQ(RecusaDoFormatoParaLivro(livro),
+              u"Em A4 em letra grande, com a letra OpenDyslexic, em minúsculas, a maior grelha que cabe é 12 × 12.");
+}
+
 TEST(Opcoes, AvisoENumeroDeTemas) {
     const auto temas = RefsDe(teste::CatalogoDeTeste());
     TConfigLivro c = Boa();

@@ -79,6 +79,9 @@ TEST(Texto, ConversoesEMaiusculas) {
     EXPECT_EQ(ParaUtf8(u"Açúcar €"), "Açúcar €");
     EXPECT_EQ(DeUtf8("a\xFF"), u"a\uFFFD");
     EXPECT_EQ(MaiusculasCompletas(u"ciência ß"), u"CIÊNCIA SS");
+    EXPECT_EQ(MinusculasCompletas(u"CIÊNCIA PÃO-DE-LÓ ÇÜ"), u"ciência pão-de-ló çü");
+    EXPECT_EQ(MinusculasCompletas(u"\u0130"), u"i\u0307"); // o İ turco passa a duas unidades
+    EXPECT_EQ(MinusculasCompletas(u""), u"");
     EXPECT_EQ(MaiusculaSimples(u'ç'), u'Ç');
     EXPECT_EQ(MaiusculaSimples(u'ß'), u'ß');
     EXPECT_EQ(Aparar(u" \t x y \r\n"), u"x y");

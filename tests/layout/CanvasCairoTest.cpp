@@ -103,6 +103,36 @@ TEST(CanvasCairo, EspessuraDasLinhas) {
     }
 }
 
+// Ao longo do lado reto de cima de uma cápsula tracejada, três quintos das colunas têm tinta; uma cápsula cheia
+// desenhada a seguir sai inteira (o tracejado não passa para a caneta seguinte).
+TEST(CanvasCairo, CapsulaTracejadaSoNaQueOPede) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 600, 300);
+    cairo_t* cr = cairo_create(s);
+    TFontesCairo fontes;
+    {
+        TCanvasCairo canvas(cr, 300, fontes);
+        canvas.ContornoCapsula(10, 10, 40, 10, 3, MmParaPt(0.25), 0, true);
+        canvas.ContornoCapsula(10, 20, 40, 20, 3, MmParaPt(0.25), 0, false);
+    }
+    cairo_surface_flush(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    const int passo = cairo_image_surface_get_stride(s);
+    // A parte de cima de cada cápsula está a 7 e a 17 mm; conta as colunas entre 12 e 38 mm com tinta nessa linha.
+    const auto comTinta = [&](double yMm) {
+        const int y = MmParaPx(yMm, 300);
+        int n = 0;
+        int total = 0;
+        for (int x = MmParaPx(12, 300); x < MmParaPx(38, 300); ++x, ++total) {
+            n += (d[(y - 1) * passo + x] | d[y * passo + x] | d[(y + 1) * passo + x]) > 0 ? 1 : 0;
+        }
+        return static_cast<double>(n) / total;
+    };
+    EXPECT_NEAR(comTinta(7), 0.6, 0.05);
+    EXPECT_EQ(comTinta(17), 1.0);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+
 TEST(CanvasCairo, TextoMedidoEDesenhadoAcabamNoMesmoSitio) {
     for (const bool negrito : {false, true}) {
         TGravacao esq, dir, centro;

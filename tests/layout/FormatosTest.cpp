@@ -1,5 +1,6 @@
 // Os formatos de página vistos pelo canvas gravador: o plano e a geometria de cada formato, as margens
 // espelhadas do livro encadernado, e a verificação de que nada desenhado chega perto das arestas.
+#include "book/Opcoes.hpp"
 #include "core/Texto.hpp"
 #include "layout/Paginas.hpp"
 #include "print/Formato.hpp"
@@ -112,6 +113,79 @@ TDadosLivro LivroNoLimite(const TOpcoesImpressao& impressao, ICanvasPagina& medi
     return {};
 }
 
+// Um livro composto com as métricas reais, com o plano e a medianiz.
+struct TLivroComposto {
+    teste::TDestinoGravador Destino;
+    std::vector<TDescPagina> Plano;
+    double Medianiz = 0;
+};
+
+std::string Descricao(const TOpcoesImpressao& imp) {
+    return ParaUtf8(DadosFonte(imp.Fonte).Opcao) + " " + ParaUtf8(Folha(imp.Formato).Opcao) +
+           (imp.Encadernar ? " encadernado" : "") + (imp.LetraGrande ? " letra grande" : "");
+}
+
+// Compõe o livro de puzzles do lado dado e confere cada página: nada perto das arestas nem da medianiz, e cada
+// letra no mínimo do que é (letra da grelha do puzzle ou das soluções, texto da página do puzzle, títulos).
+TLivroComposto ComporEConferirMargensEMinimos(const TDadosLivro& livro, std::shared_ptr<ICanvasPagina> medidor,
+                                              std::int32_t lado) {
+    const TOpcoesImpressao& imp = livro.Impressao;
+    TLivroComposto r{teste::TDestinoGravador(medidor), {}, 0};
+    const TCompositorLivro compositor(livro);
+    compositor.Compor(r.Destino);
+    r.Plano = compositor.Paginas();
+    r.Medianiz = MedianizDoLivro(imp, static_cast<std::int32_t>(r.Plano.size()));
+    const TMinimosLetra& minimos = imp.LetraGrande ? MinimosLetraGrande : MinimosNormais;
+    for (std::size_t j = 0; j < r.Destino.Paginas.size(); ++j) {
+        const TGeometriaPagina g = GeometriaDaPagina(imp, r.Medianiz, j);
+        const auto tipo = r.Plano[j].Tipo;
+        // A medianiz fica à esquerda das páginas da direita (índice par) e à direita das outras.
+        const double esquerda = (j % 2 == 0 ? r.Medianiz : 0);
+        const double direita = g.Largura - (j % 2 == 0 ? 0 : r.Medianiz);
+        const double fundoDaGrelha = YGrelha(g) + CelulaPuzzle(g, lado) * lado;
+        // As regras acabam antes do bloco dos direitos, que vem depois delas.
+        double fimDasRegras = 0;
+        for (const auto& c : r.Destino.Paginas[j]->Chamadas) {
+            if (tipo == pgVerso && c.Op == TOperacao::opTexto && c.Texto == u"ZELTA") {
+                EXPECT_LT(fimDasRegras, c.Y) << Descricao(imp) << " página " << j + 1;
+            }
+            const TCaixa k = CaixaDe(c, *medidor);
+            // O rodapé é o único texto abaixo da mancha; numa letra de linha alta sobe um pouco.
+            const bool rodape = c.Op == TOperacao::opTexto && c.Y >= g.FundoMancha;
+            if (c.Op == TOperacao::opTexto && !rodape) {
+                fimDasRegras = std::max(fimDasRegras, k.Y2);
+            }
+            const double m = rodape ? MargemRodapeMm : MargemMinimaMm;
+            const auto onde = ::testing::Message()
+                              << Descricao(imp) << ", página " << j + 1 << ": «" << ParaUtf8(c.Texto) << "» " << k.X1
+                              << ".." << k.X2 << " × " << k.Y1 << ".." << k.Y2;
+            EXPECT_GE(k.X1, esquerda + (rodape ? m : MargemMinimaMm) - 1e-9) << onde;
+            EXPECT_LE(k.X2, direita - (rodape ? m : MargemMinimaMm) + 1e-9) << onde;
+            EXPECT_GE(k.Y1, m - 1e-9) << onde;
+            EXPECT_LE(k.Y2, g.Altura - m + 1e-9) << onde;
+            if (c.Op != TOperacao::opTexto) {
+                continue;
+            }
+            // Na página do puzzle, um carácter sozinho por baixo da grelha é pontuação da mensagem, não uma letra; nas
+            // soluções, a mensagem resolvida (a negrito, sem ser um título) segue o mínimo das letras delas.
+            const bool letra =
+                c.Texto.size() == 1 && tipo != pgVerso && !rodape && (tipo != pgPuzzle || c.Y < fundoDaGrelha);
+            const bool mensagemResolvida = tipo == pgSolucoes && c.Negrito && !c.Texto.starts_with(u"Puzzle ");
+            if (!letra && !mensagemResolvida) {
+                EXPECT_GE(c.TamanhoPt, MinimosNormais.Titulos - 1e-9) << onde;
+            }
+            if (tipo == pgPuzzle && letra) {
+                EXPECT_GE(c.TamanhoPt, minimos.Grelha - 1e-9) << onde;
+            } else if (tipo == pgPuzzle && !rodape) {
+                EXPECT_GE(c.TamanhoPt, minimos.Lista - 1e-9) << onde;
+            } else if (tipo == pgSolucoes && (letra || mensagemResolvida)) {
+                EXPECT_GE(c.TamanhoPt, minimos.Solucoes - 1e-9) << onde;
+            }
+        }
+    }
+    return r;
+}
+
 // Em cada letra do livro.
 TEST(Formatos, NadaDesenhadoChegaPertoDasArestasNemDaMedianiz) {
     for (const TFonteLivro fonte : TodasAsFontes) {
@@ -120,61 +194,185 @@ TEST(Formatos, NadaDesenhadoChegaPertoDasArestasNemDaMedianiz) {
             for (const bool encadernar : {false, true}) {
                 for (const bool grande : {false, true}) {
                     const TOpcoesImpressao imp{f, encadernar, grande, fonte};
-                    const auto livro = LivroNoLimite(imp, *medidor);
-                    teste::TDestinoGravador destino(medidor);
-                    const TCompositorLivro compositor(livro);
-                    compositor.Compor(destino);
-                    const double medianiz =
-                        MedianizDoLivro(imp, static_cast<std::int32_t>(compositor.Paginas().size()));
+                    std::int32_t lado = 0;
+                    const auto livro = LivroNoLimite(imp, *medidor, &lado);
+                    ComporEConferirMargensEMinimos(livro, medidor, lado);
+                }
+            }
+        }
+    }
+}
+
+// Um livro de seis puzzles no maior lado em que a análise aceita estes textos: o nível mais comprido, as últimas
+// secretas palavras de cada puzzle fora da lista e, com mensagem, uma frase escondida. Lado 0 quando nenhum cabe.
+TDadosLivro LivroNoLimiteComTextos(const TOpcoesImpressao& impressao, ICanvasPagina& medidor, std::int32_t secretas,
+                                   bool comMensagem, std::int32_t& lado) {
+    const auto nomes = NomesCompridos(medidor);
+    const std::u16string mensagem = comMensagem ? u"Quem não arrisca, não petisca: diz o povo!" : u"";
+    const auto letras = static_cast<std::int32_t>(
+        std::count_if(mensagem.begin(), mensagem.end(), [](char16_t c) { return LetraValida(MaiusculaSimples(c)); }));
+    for (auto it = Tamanhos.rbegin(); it != Tamanhos.rend(); ++it) {
+        const std::int32_t n = MaxPalavrasDoLado(*it);
+        TDadosLivro l;
+        l.Config = teste::ConfigDeTeste(6, *it, n);
+        l.Config.Titulo = std::u16string(40, u'W');
+        l.Config.Grupo = nomes.back();
+        l.Impressao = impressao;
+        for (std::int32_t i = 0; i < 6; ++i) {
+            TPuzzle pz = teste::PuzzleFabricado(*it, n, static_cast<std::uint32_t>(i) + 3,
+                                                nomes[static_cast<std::size_t>(i) % nomes.size()]);
+            for (std::int32_t k = 0; k < secretas; ++k) {
+                pz.Palavras[pz.Palavras.size() - 1 - static_cast<std::size_t>(k)].Secreta = true;
+            }
+            pz.Nivel = TNivel::nvMuitoDificil;
+            pz.Mensagem = mensagem;
+            l.Puzzles.push_back(std::move(pz));
+        }
+        const double medianiz = MedianizDoLivro(impressao, 500);
+        if (CabeNoFormato(impressao, medianiz, *it, TextosDosPuzzles(l.Puzzles, impressao), letras)) {
+            lado = *it;
+            return l;
+        }
+    }
+    lado = 0;
+    return {};
+}
+
+// Os textos de cima para baixo: dois que se sobrepõem na largura não se tocam (o de baixo começa depois da caixa
+// de uma linha do de cima).
+void ConferirSemToques(std::vector<TChamada> textos, ICanvasPagina& medidor, const std::string& onde) {
+    std::sort(textos.begin(), textos.end(), [](const TChamada& a, const TChamada& b) { return a.Y < b.Y; });
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        const TCaixa a = CaixaDe(textos[i], medidor);
+        for (std::size_t j = i + 1; j < textos.size(); ++j) {
+            const TCaixa b = CaixaDe(textos[j], medidor);
+            if (b.X1 < a.X2 && a.X1 < b.X2) {
+                EXPECT_GE(textos[j].Y, textos[i].Y + PtParaMm(textos[i].TamanhoPt) * 1.15 - 1e-9)
+                    << onde << ": «" << ParaUtf8(textos[i].Texto) << "» e «" << ParaUtf8(textos[j].Texto) << "»";
+            }
+        }
+    }
+}
+
+// Cada estilo da lista, em minúsculas ou não, com uma e com o máximo de palavras secretas, com e sem mensagem,
+// repartidos pelas letras e pelos formatos: nada sai da mancha nem fica abaixo dos mínimos, os textos por baixo da
+// grelha não se tocam nem passam do fundo da mancha, e nas soluções cada texto fica no lugar da sua grelha, por
+// baixo dela.
+TEST(Formatos, OsTextosDoPuzzleCabemEmCadaFormatoSemSeTocarem) {
+    std::int32_t caso = 0;
+    std::int32_t compostos = 0;
+    for (const TFonteLivro fonte : TodasAsFontes) {
+        auto medidor = teste::MedidorReal(fonte);
+        for (const TFormatoPagina f : TodosOsFormatos) {
+            for (const bool encadernar : {false, true}) {
+                for (const bool grande : {false, true}) {
+                    TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                    imp.Lista = static_cast<TEstiloLista>(caso % 3);
+                    imp.Minusculas = (caso / 3) % 2 == 1;
+                    const std::int32_t secretas = caso % 2 == 0 ? 1 : MaximoDeSecretas;
+                    const bool comMensagem = (caso / 2) % 2 == 1;
+                    ++caso;
+                    const std::string descricao =
+                        Descricao(imp) + ", lista " + std::to_string(static_cast<int>(imp.Lista)) +
+                        (imp.Minusculas ? ", minúsculas, " : ", ") + std::to_string(secretas) + " secretas" +
+                        (comMensagem ? ", mensagem" : "");
+                    SCOPED_TRACE(descricao);
+                    std::int32_t lado = 0;
+                    const auto livro = LivroNoLimiteComTextos(imp, *medidor, secretas, comMensagem, lado);
+                    if (lado == 0) {
+                        continue; // a análise recusa o formato: nada a compor
+                    }
+                    ++compostos;
+                    const auto r = ComporEConferirMargensEMinimos(livro, medidor, lado);
                     const TMinimosLetra& minimos = grande ? MinimosLetraGrande : MinimosNormais;
-                    for (std::size_t j = 0; j < destino.Paginas.size(); ++j) {
-                        const TGeometriaPagina g = GeometriaDaPagina(imp, medianiz, j);
-                        const auto tipo = compositor.Paginas()[j].Tipo;
-                        // A medianiz fica à esquerda das páginas da direita (índice par) e à direita das outras.
-                        const double esquerda = (j % 2 == 0 ? medianiz : 0);
-                        const double direita = g.Largura - (j % 2 == 0 ? 0 : medianiz);
-                        // As regras acabam antes do bloco dos direitos, que vem depois delas.
-                        double fimDasRegras = 0;
-                        for (const auto& c : destino.Paginas[j]->Chamadas) {
-                            if (tipo == pgVerso && c.Op == TOperacao::opTexto && c.Texto == u"ZELTA") {
-                                EXPECT_LT(fimDasRegras, c.Y) << ParaUtf8(Folha(f).Opcao) << " página " << j + 1;
+                    for (std::size_t j = 0; j < r.Plano.size(); ++j) {
+                        const TGeometriaPagina g = GeometriaDaPagina(imp, r.Medianiz, j);
+                        const auto& pagina = *r.Destino.Paginas[j];
+                        const std::string onde = descricao + ", página " + std::to_string(j + 1);
+                        if (r.Plano[j].Tipo == pgPuzzle) {
+                            const double fundoDaGrelha = YGrelha(g) + CelulaPuzzle(g, lado) * lado;
+                            std::vector<TChamada> porBaixo;
+                            for (const auto& t : pagina.Textos()) {
+                                if (t.Y > fundoDaGrelha && t.Y < g.FundoMancha) {
+                                    porBaixo.push_back(t);
+                                    EXPECT_LE(t.Y + PtParaMm(t.TamanhoPt) * 1.15, g.FundoMancha + 1e-9)
+                                        << onde << ": «" << ParaUtf8(t.Texto) << "»";
+                                }
                             }
-                            const TCaixa k = CaixaDe(c, *medidor);
-                            // O rodapé é o único texto abaixo da mancha; numa letra de linha alta sobe um pouco.
-                            const bool rodape = c.Op == TOperacao::opTexto && c.Y >= g.FundoMancha;
-                            if (c.Op == TOperacao::opTexto && !rodape) {
-                                fimDasRegras = std::max(fimDasRegras, k.Y2);
+                            ConferirSemToques(porBaixo, *medidor, onde);
+                            // O cabeçalho: o nível, o tema e o número, lado a lado.
+                            std::vector<TChamada> cabecalho;
+                            for (const auto& t : pagina.Textos()) {
+                                if (t.Y < YGrelha(g) && t.Texto.size() > 1) {
+                                    cabecalho.push_back(t);
+                                }
                             }
-                            const double m = rodape ? MargemRodapeMm : MargemMinimaMm;
-                            const auto onde = ::testing::Message()
-                                              << ParaUtf8(DadosFonte(fonte).Opcao) << " " << ParaUtf8(Folha(f).Opcao)
-                                              << (encadernar ? " encadernado" : "") << (grande ? " letra grande" : "")
-                                              << ", página " << j + 1 << ": «" << ParaUtf8(c.Texto) << "» " << k.X1
-                                              << ".." << k.X2 << " × " << k.Y1 << ".." << k.Y2;
-                            EXPECT_GE(k.X1, esquerda + (rodape ? m : MargemMinimaMm) - 1e-9) << onde;
-                            EXPECT_LE(k.X2, direita - (rodape ? m : MargemMinimaMm) + 1e-9) << onde;
-                            EXPECT_GE(k.Y1, m - 1e-9) << onde;
-                            EXPECT_LE(k.Y2, g.Altura - m + 1e-9) << onde;
-                            if (c.Op != TOperacao::opTexto) {
-                                continue;
+                            ASSERT_EQ(cabecalho.size(), 3U) << onde;
+                            std::sort(cabecalho.begin(), cabecalho.end(), [&](const TChamada& a, const TChamada& b) {
+                                return CaixaDe(a, *medidor).X1 < CaixaDe(b, *medidor).X1;
+                            });
+                            for (std::size_t k = 0; k + 1 < cabecalho.size(); ++k) {
+                                EXPECT_LT(CaixaDe(cabecalho[k], *medidor).X2, CaixaDe(cabecalho[k + 1], *medidor).X1)
+                                    << onde;
                             }
-                            const bool letra = c.Texto.size() == 1 && tipo != pgVerso && !rodape;
-                            if (!letra) {
-                                EXPECT_GE(c.TamanhoPt, MinimosNormais.Titulos - 1e-9) << onde;
+                            EXPECT_EQ(cabecalho[0].Texto, u"Muito difícil") << onde;
+                        }
+                        if (r.Plano[j].Tipo != pgSolucoes) {
+                            continue;
+                        }
+                        // Os lugares das soluções, pelos títulos: cada um vai do seu título ao seguinte da mesma
+                        // coluna, ou ao fundo da mancha.
+                        std::vector<TChamada> titulos;
+                        for (const auto& t : pagina.Textos()) {
+                            if (t.Texto.starts_with(u"Puzzle ")) {
+                                titulos.push_back(t);
                             }
-                            if (tipo == pgPuzzle && letra) {
-                                EXPECT_GE(c.TamanhoPt, minimos.Grelha - 1e-9) << onde;
-                            } else if (tipo == pgPuzzle && !rodape) {
-                                EXPECT_GE(c.TamanhoPt, minimos.Lista - 1e-9) << onde;
-                            } else if (tipo == pgSolucoes && letra) {
-                                EXPECT_GE(c.TamanhoPt, minimos.Solucoes - 1e-9) << onde;
+                        }
+                        ASSERT_FALSE(titulos.empty()) << onde;
+                        const bool duasColunas = std::any_of(titulos.begin(), titulos.end(),
+                                                             [&](const TChamada& t) { return t.X != titulos[0].X; });
+                        const double larguraDoLugar = g.LarguraMancha / (duasColunas ? 2 : 1);
+                        for (const auto& titulo : titulos) {
+                            double fim = g.FundoMancha;
+                            for (const auto& t : titulos) {
+                                if (t.X == titulo.X && t.Y > titulo.Y) {
+                                    fim = std::min(fim, t.Y);
+                                }
                             }
+                            const auto noLugar = [&](double x, double y) {
+                                return std::abs(x - titulo.X) < larguraDoLugar / 2 && y >= titulo.Y && y < fim;
+                            };
+                            double fundoDaGrelha = 0;
+                            for (const auto& l : pagina.Do(TOperacao::opLinha)) {
+                                if (noLugar(l.X, l.Y)) {
+                                    fundoDaGrelha = std::max(fundoDaGrelha, l.Y);
+                                }
+                            }
+                            std::vector<TChamada> textos;
+                            for (const auto& t : pagina.Textos()) {
+                                const TCaixa k = CaixaDe(t, *medidor);
+                                if (!noLugar((k.X1 + k.X2) / 2, t.Y) || t.Texto.size() == 1) {
+                                    continue;
+                                }
+                                textos.push_back(t);
+                                EXPECT_LE(k.Y2, fim + 1e-9) << onde << ": «" << ParaUtf8(t.Texto) << "»";
+                                if (t.Y > titulo.Y) {
+                                    EXPECT_GT(t.Y, fundoDaGrelha) << onde << ": «" << ParaUtf8(t.Texto) << "»";
+                                }
+                                // A lista e as secretas no mínimo da lista; a mensagem resolvida segue as letras.
+                                if (t.Y > titulo.Y && !t.Negrito) {
+                                    EXPECT_GE(t.TamanhoPt, minimos.Lista - 1e-9) << onde;
+                                }
+                            }
+                            ConferirSemToques(textos, *medidor, onde);
                         }
                     }
                 }
             }
         }
     }
+    // Só as mais apertadas (mensagem e cinco secretas em letra grande e encadernado nas folhas pequenas) ficam de fora.
+    EXPECT_GE(compostos, 55);
 }
 
 TEST(Formatos, MargensEspelhadasENumerosDoLadoDeFora) {
@@ -225,61 +423,89 @@ TEST(Formatos, AListaQueAAnaliseAceitaCabeNaPaginaEmCadaLetra) {
         for (const TFormatoPagina f : TodosOsFormatos) {
             for (const bool encadernar : {false, true}) {
                 for (const bool grande : {false, true}) {
-                    const TOpcoesImpressao imp{f, encadernar, grande, fonte};
-                    const TMinimosLetra& minimos = grande ? MinimosLetraGrande : MinimosNormais;
-                    for (const std::int32_t lado : Tamanhos) {
-                        const double medianiz = MedianizDoLivro(imp, NumPaginasLivro(1, imp, lado));
-                        const std::int32_t n = MaxPalavrasDoLado(lado);
-                        std::u16string palavra(static_cast<std::size_t>(lado), u'W');
-                        while (!palavra.empty() &&
-                               !CabeNoFormato(imp, medianiz, lado, n, LarguraEmDaLista(palavra, fonte))) {
-                            palavra.pop_back();
-                        }
-                        if (palavra.empty()) {
-                            continue;
-                        }
-                        const auto onde = ::testing::Message()
-                                          << ParaUtf8(DadosFonte(fonte).Opcao) << " " << ParaUtf8(Folha(f).Opcao)
-                                          << (encadernar ? " encadernado" : "") << (grande ? " letra grande" : "")
-                                          << ", " << lado << " × " << lado << ", " << n << " × " << ParaUtf8(palavra);
-                        TDadosLivro livro;
-                        livro.Config = teste::ConfigDeTeste(1, lado, n);
-                        livro.Impressao = imp;
-                        TPuzzle pz;
-                        pz.Lado = lado;
-                        pz.Tema = u"Animais";
-                        pz.Grelha.assign(static_cast<std::size_t>(lado * lado), u'A');
-                        pz.Palavras.assign(static_cast<std::size_t>(n), TPalavraColocada{palavra, palavra, 0, 0, 0});
-                        livro.Puzzles = {pz};
-                        teste::TDestinoGravador destino(medidor);
-                        const TCompositorLivro compositor(livro);
-                        compositor.Compor(destino);
-                        ASSERT_EQ(MedianizDoLivro(imp, compositor.NumPaginas()), medianiz) << onde;
-                        const auto pagina = static_cast<std::size_t>(
-                            std::find_if(compositor.Paginas().begin(), compositor.Paginas().end(),
-                                         [](const TDescPagina& d) { return d.Tipo == pgPuzzle; }) -
-                            compositor.Paginas().begin());
-                        const TGeometriaPagina g = GeometriaDaPagina(imp, medianiz, pagina);
-                        std::vector<double> colunas;
-                        double tamanho = 0;
-                        double fundo = 0;
-                        for (const auto& c : destino.Paginas[pagina]->Textos()) {
-                            if (c.Texto == palavra) {
-                                colunas.push_back(c.X);
-                                tamanho = c.TamanhoPt;
-                                fundo = std::max(fundo, c.Y + PtParaMm(c.TamanhoPt) * PassoLinhaLista);
+                    // E com o máximo de palavras secretas, cuja frase fica por baixo da lista, numa lista em
+                    // minúsculas de «m», mais largo do que «M» na OpenDyslexic.
+                    for (const std::int32_t secretas : {0, MaximoDeSecretas}) {
+                        TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                        imp.Minusculas = secretas > 0;
+                        const TMinimosLetra& minimos = grande ? MinimosLetraGrande : MinimosNormais;
+                        for (const std::int32_t lado : Tamanhos) {
+                            const std::int32_t n = MaxPalavrasDoLado(lado);
+                            TTextosDoPuzzle textos;
+                            textos.Fonte = fonte;
+                            textos.Palavras = n;
+                            textos.Secretas = secretas;
+                            const double medianiz = MedianizDoLivro(imp, NumPaginasLivro(1, imp, lado, textos));
+                            std::u16string palavra(static_cast<std::size_t>(lado), imp.Minusculas ? u'M' : u'W');
+                            while (!palavra.empty()) {
+                                textos.LarguraEm = LarguraEmDaLista(palavra, fonte, imp.Minusculas);
+                                if (CabeNoFormato(imp, medianiz, lado, textos)) {
+                                    break;
+                                }
+                                palavra.pop_back();
                             }
+                            if (palavra.empty()) {
+                                continue;
+                            }
+                            const auto onde = ::testing::Message()
+                                              << Descricao(imp) << ", " << secretas << " secretas, " << lado << " × "
+                                              << lado << ", " << n << " × " << ParaUtf8(palavra);
+                            TDadosLivro livro;
+                            livro.Config = teste::ConfigDeTeste(1, lado, n);
+                            livro.Impressao = imp;
+                            TPuzzle pz;
+                            pz.Lado = lado;
+                            pz.Tema = u"Animais";
+                            pz.Grelha.assign(static_cast<std::size_t>(lado * lado), u'A');
+                            pz.Palavras.assign(static_cast<std::size_t>(n + secretas),
+                                               TPalavraColocada{palavra, palavra, 0, 0, 0});
+                            for (std::int32_t k = 0; k < secretas; ++k) {
+                                pz.Palavras[static_cast<std::size_t>(n + k)].Secreta = true;
+                            }
+                            livro.Puzzles = {pz};
+                            teste::TDestinoGravador destino(medidor);
+                            const TCompositorLivro compositor(livro);
+                            compositor.Compor(destino);
+                            ASSERT_EQ(MedianizDoLivro(imp, compositor.NumPaginas()), medianiz) << onde;
+                            const auto pagina = static_cast<std::size_t>(
+                                std::find_if(compositor.Paginas().begin(), compositor.Paginas().end(),
+                                             [](const TDescPagina& d) { return d.Tipo == pgPuzzle; }) -
+                                compositor.Paginas().begin());
+                            const TGeometriaPagina g = GeometriaDaPagina(imp, medianiz, pagina);
+                            const std::u16string impressa = imp.Minusculas ? MinusculasCompletas(palavra) : palavra;
+                            std::vector<double> colunas;
+                            double tamanho = 0;
+                            double fundo = 0;
+                            for (const auto& c : destino.Paginas[pagina]->Textos()) {
+                                if (c.Texto == impressa) {
+                                    colunas.push_back(c.X);
+                                    tamanho = c.TamanhoPt;
+                                    fundo = std::max(fundo, c.Y + PtParaMm(c.TamanhoPt) * PassoLinhaLista);
+                                }
+                            }
+                            ASSERT_EQ(colunas.size(), static_cast<std::size_t>(n)) << onde;
+                            std::sort(colunas.begin(), colunas.end());
+                            colunas.erase(std::unique(colunas.begin(), colunas.end()), colunas.end());
+                            const double largura = medidor->LarguraTexto(impressa, tamanho, false);
+                            EXPECT_GE(tamanho, minimos.Lista - 1e-9) << onde;
+                            for (std::size_t k = 0; k + 1 < colunas.size(); ++k) {
+                                EXPECT_LE(colunas[k] + largura + EntreColunasMm, colunas[k + 1] + 1e-9) << onde;
+                            }
+                            EXPECT_LE(colunas.back() + largura, g.Direita() + 1e-9) << onde;
+                            if (secretas > 0) {
+                                // A frase das secretas (numa linha ou mais) vem depois da lista.
+                                const auto textosDaPagina = destino.Paginas[pagina]->Textos();
+                                const auto frase =
+                                    std::find_if(textosDaPagina.begin(), textosDaPagina.end(),
+                                                 [](const TChamada& c) { return c.Texto.starts_with(u"E ainda"); });
+                                ASSERT_NE(frase, textosDaPagina.end()) << onde;
+                                EXPECT_GE(frase->Y, fundo) << onde;
+                                for (auto c = frase; c != textosDaPagina.end() && c->Y < g.FundoMancha; ++c) {
+                                    fundo = std::max(fundo, c->Y + PtParaMm(c->TamanhoPt) * PassoLinhaLista);
+                                }
+                            }
+                            EXPECT_LE(fundo, g.FundoMancha + 1e-9) << onde;
                         }
-                        ASSERT_EQ(colunas.size(), static_cast<std::size_t>(n)) << onde;
-                        std::sort(colunas.begin(), colunas.end());
-                        colunas.erase(std::unique(colunas.begin(), colunas.end()), colunas.end());
-                        const double largura = medidor->LarguraTexto(palavra, tamanho, false);
-                        EXPECT_GE(tamanho, minimos.Lista - 1e-9) << onde;
-                        for (std::size_t k = 0; k + 1 < colunas.size(); ++k) {
-                            EXPECT_LE(colunas[k] + largura + EntreColunasMm, colunas[k + 1] + 1e-9) << onde;
-                        }
-                        EXPECT_LE(colunas.back() + largura, g.Direita() + 1e-9) << onde;
-                        EXPECT_LE(fundo, g.FundoMancha + 1e-9) << onde;
                     }
                 }
             }
@@ -287,30 +513,38 @@ TEST(Formatos, AListaQueAAnaliseAceitaCabeNaPaginaEmCadaLetra) {
     }
 }
 
-// A largura que a análise conta para uma palavra, em cada letra do livro, nunca é menor do que a medida, e quase
-// não passa dela; cada letra do alfabeto e cada juntor conta por si (numa letra, Í pode ser mais largo do que I).
+// A largura que a análise conta para uma palavra, em cada letra do livro e nas duas caixas, nunca é menor do que a
+// medida, e quase não passa dela; cada letra do alfabeto e cada juntor conta por si (numa letra, Í pode ser mais
+// largo do que I, e uma minúscula mais larga do que a maiúscula).
 TEST(Formatos, LarguraDaListaCobreAMedida) {
-    std::vector<std::u16string> textos{u"CAVALO-MARINHO", u"PICA PAU", u"D'ÁGUA",
-                                       u"WWWWWWWWWWWW",   u"IIIIIIII", u"ÍÍÍÍÍÍÍÍ"};
+    std::vector<std::u16string> textos{u"CAVALO-MARINHO", u"PICA PAU", u"D'ÁGUA",  u"WWWWWWWWWWWW",
+                                       u"IIIIIIII",       u"ÍÍÍÍÍÍÍÍ", u"MEMÉPEMÍ"};
     for (char16_t c = 0; c < 0x300; ++c) {
         if (LetraValida(c) || c == u' ' || c == u'-' || c == u'\'') {
             textos.emplace_back(1, c);
         }
     }
-    ASSERT_EQ(textos.size(), 6U + 40U + 3U);
+    ASSERT_EQ(textos.size(), 7U + 40U + 3U);
     for (const TFonteLivro fonte : TodasAsFontes) {
         auto medidor = teste::MedidorReal(fonte);
         for (const auto& t : textos) {
-            for (const double s : {8.0, 11.0, 14.0, 100.0}) {
-                const double medida = medidor->LarguraTexto(t, s, false);
-                const double conta = LarguraNaLista(LarguraEmDaLista(t, fonte), s);
-                const auto onde = ::testing::Message()
-                                  << ParaUtf8(DadosFonte(fonte).Opcao) << " «" << ParaUtf8(t) << "» " << s;
-                EXPECT_LE(medida, conta) << onde;
-                EXPECT_GT(medida, conta - 0.2) << onde;
+            for (const bool minusculas : {false, true}) {
+                const std::u16string impresso = minusculas ? MinusculasCompletas(t) : t;
+                for (const double s : {8.0, 11.0, 14.0, 100.0}) {
+                    const double medida = medidor->LarguraTexto(impresso, s, false);
+                    const double conta = LarguraNaLista(LarguraEmDaLista(t, fonte, minusculas), s);
+                    const auto onde = ::testing::Message()
+                                      << ParaUtf8(DadosFonte(fonte).Opcao) << " «" << ParaUtf8(impresso) << "» " << s;
+                    EXPECT_LE(medida, conta) << onde;
+                    EXPECT_GT(medida, conta - 0.2) << onde;
+                }
             }
         }
     }
+    // Na OpenDyslexic, «m», «e», «p» e «í» são mais largas do que as maiúsculas: a conta das maiúsculas não chegava.
+    auto medidor = teste::MedidorReal(TFonteLivro::flOpenDyslexic);
+    EXPECT_GT(medidor->LarguraTexto(u"memépemí", 100, false),
+              LarguraNaLista(LarguraEmDaLista(u"MEMÉPEMÍ", TFonteLivro::flOpenDyslexic), 100));
 }
 
 } // namespace

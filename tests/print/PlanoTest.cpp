@@ -93,6 +93,71 @@ TEST(Plano, GeometriaPorFormato) {
     }
 }
 
+// Com texto por baixo de cada solução, a grelha encolhe para lhe dar lugar e, quando as letras deixariam de chegar
+// ao mínimo, vão menos por página; sem esse texto, o plano de sempre. 100 puzzles, palavras de CAVALO-MARINHO.
+TEST(Plano, SolucoesComTextoPorBaixoVaoMenosPorPagina) {
+    using enum TEstiloLista;
+    const struct {
+        TFormatoPagina Formato;
+        bool Grande;
+        std::int32_t Lado;
+        TEstiloLista Lista;
+        std::int32_t Palavras, Secretas;
+        std::int32_t PorPagina, Paginas;
+    } casos[] = {
+        // clang-format off
+        {fpA4, false, 15, elNormal,    20, 0, 4, 130}, // nada por baixo: o de sempre
+        {fpA4, false, 15, elContagem,  20, 0, 4, 130}, // a contagem fica na página do puzzle
+        {fpA4, false, 15, elNormal,    20, 2, 4, 130}, // só a linha das secretas
+        {fpA4, false, 15, elEscondida, 20, 0, 4, 130}, // a lista em duas colunas cabe com letras de 8,9 pt
+        {fpA4, false, 20, elEscondida, 30, 0, 2, 155}, // 15 linhas não deixam as letras nos 6 pt
+        {fpA4, true,  10, elEscondida, 10, 0, 2, 157},
+        {fpA4, true,  15, elEscondida, 20, 0, 1, 207}, // em letra grande nem duas
+        {fpA5, false, 15, elEscondida, 20, 5, 1, 205},
+        // clang-format on
+    };
+    for (const auto& c : casos) {
+        TOpcoesImpressao imp{c.Formato, false, c.Grande};
+        imp.Lista = c.Lista;
+        TTextosDoPuzzle textos;
+        textos.Lista = c.Lista;
+        textos.Palavras = c.Palavras;
+        textos.Secretas = c.Secretas;
+        textos.LarguraEm = LarguraEmDaLista(u"CAVALO-MARINHO", TFonteLivro::flLiberation);
+        const auto onde = ::testing::Message() << ParaUtf8(Folha(c.Formato).Opcao) << c.Grande << " " << c.Lado << " "
+                                               << static_cast<int>(c.Lista) << " " << c.Secretas;
+        const TGeometriaPagina g = Geometria(imp, 0, true);
+        const TPlanoSolucoes plano = PlanoSolucoes(g, c.Lado, textos);
+        EXPECT_EQ(plano.PorPagina, c.PorPagina) << onde;
+        EXPECT_EQ(NumPaginasLivro(100, imp, c.Lado, textos), c.Paginas) << onde;
+        const bool porBaixo = c.Lista == elEscondida || c.Secretas > 0;
+        EXPECT_EQ(plano.AlturaPorBaixo > 0, porBaixo) << onde;
+        // A grelha e o texto cabem no lugar, com as letras no mínimo.
+        const double celula = CelulaSolucao(g, plano, c.Lado);
+        EXPECT_GE(LetraDaCelula(celula), g.Minimos().Solucoes) << onde;
+        EXPECT_LE(g.Mm(12) + celula * c.Lado + plano.AlturaPorBaixo, plano.AlturaBloco + 1e-9) << onde;
+        EXPECT_TRUE(CabeNoFormato(imp, 0, c.Lado, textos)) << onde;
+        if (!porBaixo) {
+            EXPECT_EQ(plano.PorPagina, PlanoSolucoes(g, c.Lado).PorPagina) << onde;
+            EXPECT_EQ(celula, CelulaSolucao(g, PlanoSolucoes(g, c.Lado), c.Lado)) << onde;
+        }
+    }
+}
+
+// As linhas que a conta dá a um texto: a quebra gulosa sobre as larguras das palavras; uma palavra mais larga do que
+// a linha não deixa caber nada.
+TEST(Plano, LinhasNoMaximoDaQuebra) {
+    // Em 10 pt, um em tem 42 unidades de 1/300 pol.: 3,556 mm, mais a décima do arredondamento.
+    const double em = 42 * 25.4 / 300;
+    const std::vector<double> tres{2, 2, 2};
+    EXPECT_EQ(LinhasNoMaximo(tres, 0.5, 7 * em + 0.1, 10), 1);
+    EXPECT_EQ(LinhasNoMaximo(tres, 0.5, 7 * em, 10), 2);
+    EXPECT_EQ(LinhasNoMaximo(tres, 0.5, 4.5 * em + 0.1, 10), 2);
+    EXPECT_EQ(LinhasNoMaximo(tres, 0.5, 2 * em + 0.1, 10), 3);
+    EXPECT_GT(LinhasNoMaximo(tres, 0.5, 2 * em, 10), 1000);
+    EXPECT_EQ(LinhasNoMaximo({}, 0.5, 10, 10), 0);
+}
+
 // A medianiz muda exatamente nos limites das gráficas: 3/8 pol. até 150 páginas, 1/2 até 300, 5/8 depois.
 TEST(Plano, MedianizNosLimites) {
     for (const auto& [paginas, polegadas] :

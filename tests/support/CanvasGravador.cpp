@@ -2,6 +2,7 @@
 #include "tests/support/CanvasGravador.hpp"
 
 #include "layout/CanvasCairo.hpp"
+#include "layout/Grelhas.hpp"
 
 #include <cairo.h>
 
@@ -78,6 +79,12 @@ void TCanvasGravador::Imagem(double x, double y, double ALargura, double AAltura
     c.X = x, c.Y = y, c.X2 = ALargura, c.Y2 = AAltura;
     c.Texto = ANome;
     Chamadas.push_back(std::move(c));
+}
+
+void TCanvasGravador::ContornoCapsula(double x1, double y1, double x2, double y2, double ARaio, double AEspessuraPt,
+                                      int ACinza, bool ATracejado) {
+    Poligono(Capsula(x1, y1, x2, y2, ARaio, 12), AEspessuraPt, ACinza, -1);
+    Chamadas.back().Tracejado = ATracejado;
 }
 
 std::vector<TChamada> TCanvasGravador::Do(TOperacao op) const {

@@ -25,7 +25,8 @@ struct TChamada {
     double TamanhoPt = 0;
     bool Negrito = false;
     TAlinhamento Alinhamento = TAlinhamento::alEsquerda;
-    bool Vertical = false; // Texto: de TextoVertical (X é o meio da caixa da linha)
+    bool Vertical = false;  // Texto: de TextoVertical (X é o meio da caixa da linha)
+    bool Tracejado = false; // Poligono: de um ContornoCapsula tracejado
 };
 
 class TCanvasGravador final : public ICanvasPagina {
@@ -44,6 +45,9 @@ public:
     double LarguraTexto(std::u16string_view ATexto, double ATamanhoPt, bool ANegrito) override;
     double AlturaTexto(double ATamanhoPt) override;
     void Imagem(double x, double y, double ALargura, double AAltura, std::u16string_view ANome) override;
+    // Grava o polígono de Capsula, como por omissão, e se é tracejado.
+    void ContornoCapsula(double x1, double y1, double x2, double y2, double ARaio, double AEspessuraPt, int ACinza,
+                         bool ATracejado) override;
 
     std::vector<TChamada> Chamadas;
     // Quantos caracteres se mediram ao todo: o custo de encolher ou cortar um texto.
