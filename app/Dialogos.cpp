@@ -152,8 +152,8 @@ std::optional<std::filesystem::path> TDialogosQt::EscolherParaGuardar(const TPed
     }
 }
 
-void TDialogosQt::AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QCaminho(caminho)));
+bool TDialogosQt::AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QCaminho(caminho)));
 }
 
 } // namespace zelta

@@ -33,8 +33,8 @@ public:
     // Caminho escolhido, ou nada quando o utilizador desiste.
     virtual std::optional<std::filesystem::path> EscolherParaAbrir(const TPedidoFicheiro& pedido) = 0;
     virtual std::optional<std::filesystem::path> EscolherParaGuardar(const TPedidoFicheiro& pedido) = 0;
-    // O resultado não interessa: quem não tem visualizador fica com o ficheiro gravado na mesma.
-    virtual void AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) = 0;
+    // Falso quando não há programa que o abra; o ficheiro gravado fica na mesma.
+    virtual bool AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) = 0;
 };
 
 // A implementação com Qt: QMessageBox, o diálogo de ficheiros do próprio Qt e QDesktopServices.
@@ -46,7 +46,7 @@ public:
     bool Confirmar(const std::u16string& texto) override;
     std::optional<std::filesystem::path> EscolherParaAbrir(const TPedidoFicheiro& pedido) override;
     std::optional<std::filesystem::path> EscolherParaGuardar(const TPedidoFicheiro& pedido) override;
-    void AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) override;
+    bool AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) override;
 
 private:
     QWidget* FJanela = nullptr;

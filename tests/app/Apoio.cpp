@@ -50,7 +50,10 @@ std::optional<std::filesystem::path> TDialogosGuiao::EscolherParaGuardar(const T
     return AoGuardar ? AoGuardar(pedido) : std::nullopt;
 }
 
-void TDialogosGuiao::AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) { Abertos.push_back(caminho); }
+bool TDialogosGuiao::AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) {
+    Abertos.push_back(caminho);
+    return HaVisualizador;
+}
 
 TJanelaDeTeste::TJanelaDeTeste() : TJanelaDeTeste([](const std::filesystem::path&) {}) {}
 

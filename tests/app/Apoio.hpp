@@ -41,12 +41,13 @@ public:
     std::function<std::optional<std::filesystem::path>(const TPedidoFicheiro&)> AoGuardar;
     std::optional<std::filesystem::path> FicheiroAAbrir;
     std::vector<std::filesystem::path> Abertos;
+    bool HaVisualizador = true; // falso: como um sistema sem programa para o ficheiro
 
     void Mensagem(TTipoMensagem tipo, const std::u16string& texto) override;
     bool Confirmar(const std::u16string& texto) override;
     std::optional<std::filesystem::path> EscolherParaAbrir(const TPedidoFicheiro& pedido) override;
     std::optional<std::filesystem::path> EscolherParaGuardar(const TPedidoFicheiro& pedido) override;
-    void AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) override;
+    bool AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) override;
 };
 
 // Uma janela sobre uma pasta de temas temporária, com acesso aos controlos pelo nome.
