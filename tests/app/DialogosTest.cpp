@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -21,17 +20,7 @@
 namespace zelta {
 namespace {
 
-// Quando a próxima caixa modal abrir, faz o que o utilizador faria nela.
-void NaProximaModal(std::function<void(QWidget*)> acao) {
-    QTimer::singleShot(0, [acao = std::move(acao)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            NaProximaModal(acao);
-            return;
-        }
-        acao(modal);
-    });
-}
+using teste::NaProximaModal;
 
 QStringList TextosDosBotoes(QWidget* w) {
     QStringList r;
