@@ -234,6 +234,7 @@ void TFormMain::LigarEventos() {
     FOpcoes->AoMudarTitulo = [this] { FTemporizadorVista.start(); };
     FOpcoes->AoPedirFormaDoFicheiro = [this] { EscolherFormaDoFicheiro(); };
     FOpcoes->AoPedirMensagens = [this] { EscolherMensagensDoFicheiro(); };
+    FOpcoes->AoPedirLista = [this] { PalavrasPropriasClick(); };
     FVista->AoSortear = [this] { NovoSorteio(); };
     connect(BitBtnImportar, &QPushButton::clicked, this, [this] { BitBtnImportarClick(); });
     connect(BitBtnAbrirLivro, &QPushButton::clicked, this, [this] { BitBtnAbrirLivroClick(); });
