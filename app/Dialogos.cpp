@@ -2,6 +2,7 @@
 #include "app/Dialogos.hpp"
 
 #include "app/Conversoes.hpp"
+#include "app/DialogoLista.hpp"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -152,8 +153,14 @@ std::optional<std::filesystem::path> TDialogosQt::EscolherParaGuardar(const TPed
     }
 }
 
-void TDialogosQt::AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QCaminho(caminho)));
+bool TDialogosQt::AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QCaminho(caminho)));
+}
+
+TListaEscrita TDialogosQt::EscreverLista(const std::u16string& texto, const std::vector<std::u16string>& grupos) {
+    TDialogoLista dialogo(texto, grupos, FJanela);
+    dialogo.exec();
+    return dialogo.Resultado();
 }
 
 } // namespace zelta

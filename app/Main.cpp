@@ -9,6 +9,7 @@
 #include "app/PainelOpcoes.hpp"
 #include "app/PainelVista.hpp"
 #include "core/Random.hpp"
+#include "core/Texto.hpp"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -233,14 +234,20 @@ void TFormMain::LigarEventos() {
     FOpcoes->AoMudarTitulo = [this] { FTemporizadorVista.start(); };
     FOpcoes->AoPedirFormaDoFicheiro = [this] { EscolherFormaDoFicheiro(); };
     FOpcoes->AoPedirMensagens = [this] { EscolherMensagensDoFicheiro(); };
+    FOpcoes->AoPedirLista = [this] { PalavrasPropriasClick(); };
     FVista->AoSortear = [this] { NovoSorteio(); };
     connect(BitBtnImportar, &QPushButton::clicked, this, [this] { BitBtnImportarClick(); });
     connect(BitBtnAbrirLivro, &QPushButton::clicked, this, [this] { BitBtnAbrirLivroClick(); });
     connect(BitBtnGerar, &QPushButton::clicked, this, [this] { GerarLivroPdf(); });
     connect(BitBtnCancelar, &QPushButton::clicked, this, [this] { BitBtnCancelarClick(); });
     connect(BitBtnSair, &QPushButton::clicked, this, [this] { close(); });
-    connect(BitBtnAbrirPasta, &QPushButton::clicked, this,
-            [this] { FDialogos.AbrirComAplicacaoPredefinida(FUltimoLivro.parent_path()); });
+    connect(BitBtnAbrirPasta, &QPushButton::clicked, this, [this] {
+        if (!FDialogos.AbrirComAplicacaoPredefinida(FUltimoLivro.parent_path())) {
+            // A frase substitui a do livro gravado: diz onde ele está, para o procurar à mão.
+            Estado(u"Não foi possível abrir a pasta " + DeUtf8(FUltimoLivro.parent_path().string()) +
+                   u": não há nenhum gestor de ficheiros instalado.");
+        }
+    });
     // Só a última mudança conta: escrever depressa não enfileira páginas que já não interessam.
     FTemporizadorVista.setSingleShot(true);
     FTemporizadorVista.setInterval(30);

@@ -106,11 +106,19 @@ private:
 
     // "Importar" (MainImportacao).
     void BitBtnImportarClick();
+    // Importa a origem para a pasta dos temas, pergunta antes de substituir e recarrega com o grupo dela escolhido;
+    // falso quando nada se importou (desistência ou erro, já mostrado).
+    bool ImportarDe(const std::filesystem::path& origem);
     // Pede o ficheiro da forma do utilizador; um ficheiro que não serve diz porquê e deixa a forma que estava.
     void EscolherFormaDoFicheiro();
     // Pede o ficheiro das mensagens (uma por linha); um ficheiro que não se lê ou sem frases diz porquê.
     void EscolherMensagensDoFicheiro();
     void MostrarRelatorioImportacao(const TTemaLido& lido);
+
+    // "Palavras próprias…" (MainLista): a lista escrita à mão é o livro desta corrida, ou um tema importado.
+    void PalavrasPropriasClick();
+    void UsarLista(const std::u16string& texto);
+    bool GuardarListaComoTema(const TListaEscrita& escrita);
 
     IDialogos& FDialogos;
 
@@ -131,6 +139,8 @@ private:
     TTrabalho FTrabalho = TTrabalho::tLivre;
     TParagem FParagem = TParagem::paNenhuma;
     std::int32_t FNumTemas = 0; // os temas da corrida em curso, para o assunto do PDF
+    // O texto da lista própria em uso (ou de uma que não se conseguiu guardar), com que o diálogo volta a abrir.
+    std::u16string FTextoDaLista;
 
     QGridLayout* FDisposicao = nullptr;
     QScrollArea* FRolagem = nullptr;

@@ -32,7 +32,11 @@ void TPainelOpcoes::DefinirDicas() {
                              "Todas: as oito direções, também de trás para a frente.");
     dica(EditTituloLivro, "O título na capa do livro, até 40 caracteres (pode ficar vazio).");
     dica(ComboBoxLivro, "De onde vêm as palavras: um grupo de temas (um tema por puzzle),\n"
-                        "todos os temas misturados, ou o dicionário de palavras comuns.");
+                        "todos os temas misturados, o dicionário de palavras comuns,\n"
+                        "ou a lista própria escrita em «Palavras próprias…».");
+    dica(BitBtnPalavrasProprias, "Escreva as palavras do livro (as desta semana, por exemplo) sem fazer um ficheiro:\n"
+                                 "«Usar» faz o livro delas enquanto o programa estiver aberto,\n"
+                                 "«Guardar como tema…» junta-as aos temas, como «Importar».");
     dica(ComboBoxForma, "A forma das grelhas: o quadrado de sempre, uma das formas (coração, estrela, Portugal…),\n"
                         "uma diferente em cada puzzle, ou a sua, de um ficheiro de texto («#» casa, «.» sem casa)\n"
                         "ou de uma imagem PNG a preto e branco. As palavras e as letras seguem as casas da forma.");

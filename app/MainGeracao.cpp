@@ -187,8 +187,10 @@ void TFormMain::MostrarResultado(const TResultadoLivro& r) {
         }
         FDialogos.Mensagem(TTipoMensagem::tmAviso, caixa);
     }
-    if (FOpcoes->LerGravacao().AbrirPdf) {
-        FDialogos.AbrirComAplicacaoPredefinida(r.Destino);
+    // Sem visualizador o livro fica gravado na mesma: a linha de estado di-lo, por baixo de onde ficou.
+    if (FOpcoes->LerGravacao().AbrirPdf && !FDialogos.AbrirComAplicacaoPredefinida(r.Destino)) {
+        Estado(U16(LabelEstado->text()) +
+               u"\nNão foi possível abrir o PDF: não há nenhum programa para PDF instalado.");
     }
 }
 

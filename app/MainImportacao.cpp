@@ -15,30 +15,32 @@ void TFormMain::BitBtnImportarClick() {
     if (FTrabalho != TTrabalho::tLivre) {
         return;
     }
-    const auto origem = FDialogos.EscolherParaAbrir(PedidoAbrirTema());
-    if (!origem) {
-        return;
+    if (const auto origem = FDialogos.EscolherParaAbrir(PedidoAbrirTema())) {
+        ImportarDe(*origem);
     }
+}
+
+bool TFormMain::ImportarDe(const std::filesystem::path& origem) {
     bool substituir = false;
     for (;;) {
         try {
-            const TTemaLido lido = ImportarTema(*origem, FCatalogo.Pasta, substituir);
+            const TTemaLido lido = ImportarTema(origem, FCatalogo.Pasta, substituir);
             RecarregarTemas(lido.Tema.Grupo);
             OpcoesAlteradas();
             MostrarRelatorioImportacao(lido);
-            return;
+            return true;
         } catch (const ETemaJaExiste& e) {
             if (!FDialogos.Confirmar(e.Mensagem() + u"\r\nQuer substituí-lo?")) {
-                return;
+                return false;
             }
             substituir = true;
         } catch (const EZelta& e) {
             FDialogos.Mensagem(TTipoMensagem::tmErro, u"Não foi possível importar o tema.\r\n" + e.Mensagem());
-            return;
+            return false;
         } catch (const std::exception& e) {
             // Pasta que não se cria, disco cheio: a frase do sistema, tal como vem.
             FDialogos.Mensagem(TTipoMensagem::tmErro, u"Não foi possível importar o tema.\r\n" + DeUtf8(e.what()));
-            return;
+            return false;
         }
     }
 }

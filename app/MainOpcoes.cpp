@@ -25,7 +25,10 @@
 namespace zelta {
 
 void TFormMain::RecarregarTemas(const std::u16string& selecionar) {
+    // A lista própria não está na pasta: vale até o programa fechar, também depois de uma importação.
+    TTema listaPropria = std::move(FCatalogo.ListaPropria);
     FCatalogo = CarregarCatalogo(FCatalogo.Pasta);
+    FCatalogo.ListaPropria = std::move(listaPropria);
     PreencherLivros(selecionar);
     if (FCatalogo.Temas.empty()) {
         Estado(u"Não foi possível carregar nenhum tema.");

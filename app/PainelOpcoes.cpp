@@ -12,6 +12,7 @@
 #include "core/Texto.hpp"
 #include "generation/Formas.hpp"
 #include "print/Isbn.hpp"
+#include "themes/ListaPropria.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -153,7 +155,18 @@ void TPainelOpcoes::CriarGrupoLivro() {
     EditTituloLivro->setMinimumHeight(31);
     EditTituloLivro->setMaxLength(MaximoDoTitulo);
     grelha->addWidget(EditTituloLivro, 7, 0, 1, 2);
-    grelha->addWidget(Etiqueta(GroupBoxLivro, "LabelLivro", "Livro"), 6, 2, 1, 2);
+    // As palavras próprias por cima do seletor, na linha da etiqueta: a coluna não alarga e a lista dos livros
+    // fica com a largura toda.
+    auto* etiquetaLivro = Etiqueta(GroupBoxLivro, "LabelLivro", "Livro");
+    BitBtnPalavrasProprias =
+        ComTexto<QPushButton>(GroupBoxLivro, "BitBtnPalavrasProprias", QStringLiteral("Palavras próprias…"), 13);
+    BitBtnPalavrasProprias->setFixedSize(BitBtnPalavrasProprias->sizeHint().width() + 12,
+                                         etiquetaLivro->sizeHint().height() + 4);
+    auto* linhaLivro = new QHBoxLayout;
+    linhaLivro->addWidget(etiquetaLivro);
+    linhaLivro->addStretch(1);
+    linhaLivro->addWidget(BitBtnPalavrasProprias);
+    grelha->addLayout(linhaLivro, 6, 2, 1, 2);
     ComboBoxLivro = Lista(GroupBoxLivro, "ComboBoxLivro");
     grelha->addWidget(ComboBoxLivro, 7, 2, 1, 2);
 
@@ -373,6 +386,11 @@ void TPainelOpcoes::LigarEventos() {
         }
     });
     connect(ComboBoxLivro, &QComboBox::currentIndexChanged, this, mudou);
+    connect(BitBtnPalavrasProprias, &QPushButton::clicked, this, [this] {
+        if (AoPedirLista) {
+            AoPedirLista();
+        }
+    });
     // «Do ficheiro…» pede um ficheiro sempre que o utilizador o escolhe, também quando já é o escolhido (para
     // trocar de ficheiro); as outras formas mudam as opções logo que mudam.
     connect(ComboBoxForma, &QComboBox::currentIndexChanged, this, [this, mudou](int indice) {
@@ -502,6 +520,9 @@ TLeituraOpcoes TPainelOpcoes::LerOpcoes() const {
     r.Impressao = LerImpressao();
     r.Autoria = LerAutoria();
     DefinirEntrada(r.Config, LivroEscolhido());
+    if (r.Config.Grupo == NomeDaListaPropria) {
+        r.Config.PalavrasProprias = FPalavrasProprias;
+    }
     r.Config.Titulo = Titulo();
     r.Config.Semente = 0;
     r.Ok = true;
@@ -598,6 +619,22 @@ void TPainelOpcoes::DesfazerPedidoDeForma() {
 std::u16string TPainelOpcoes::Titulo() const { return TituloDoLivro(U16(EditTituloLivro->text())); }
 
 void TPainelOpcoes::DefinirTitulo(const std::u16string& titulo) { EditTituloLivro->setText(QTexto(titulo)); }
+
+std::vector<std::u16string> TPainelOpcoes::AjustarCamposALista(const TTema& lista) {
+    const TLeituraOpcoes leitura = LerOpcoes();
+    if (!leitura.Ok) {
+        return {};
+    }
+    TConfigLivro config = leitura.Config;
+    std::vector<std::u16string> frases = AjustarALista(config, lista, false, false);
+    if (config.MinLetras != leitura.Config.MinLetras) {
+        EditMinLetras->DefinirValor(config.MinLetras);
+    }
+    if (config.NumPalavras != leitura.Config.NumPalavras) {
+        EditNumPalavras->DefinirValor(config.NumPalavras);
+    }
+    return frases;
+}
 
 void TPainelOpcoes::AjustarValor(TCampoNumero& campo, TEscolha& escolha) {
     const std::optional<std::int32_t> valor = campo.Valor();

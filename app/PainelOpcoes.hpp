@@ -5,6 +5,7 @@
 #include "book/Config.hpp"
 #include "print/Formato.hpp"
 #include "storage/FormaFicheiro.hpp"
+#include "themes/Tema.hpp"
 
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -20,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace zelta {
@@ -69,6 +72,11 @@ public:
     std::optional<TConfigLivro> LadoEEntrada() const;
     std::u16string Titulo() const;
     void DefinirTitulo(const std::u16string& titulo);
+    // As palavras da lista própria, que LerOpcoes põe no livro quando ele sai dela.
+    void DefinirPalavrasProprias(std::vector<std::u16string> palavras) { FPalavrasProprias = std::move(palavras); }
+    // O mínimo de letras e o máximo de palavras à medida da lista, a partir do que os campos têm: o utilizador
+    // muda-os depois como quiser. Uma frase por campo que mudou.
+    std::vector<std::u16string> AjustarCamposALista(const TTema& lista);
 
     // Os intervalos das opções escolhidas: um valor acima do máximo desce até ele, e um que a janela baixou volta
     // ao que o utilizador escolheu quando o intervalo o deixa outra vez. O número de puzzles só sobe quando o
@@ -90,6 +98,8 @@ public:
     std::function<void()> AoPedirFormaDoFicheiro;
     // O título mudou: só a capa da pré-visualização muda com ele.
     std::function<void()> AoMudarTitulo;
+    // "Palavras próprias…": quem tem os diálogos pede a lista.
+    std::function<void()> AoPedirLista;
 
 private:
     // O valor que o utilizador escolheu para um campo que a janela pode baixar, e o último que a janela lá pôs.
@@ -165,6 +175,8 @@ private:
     int FMensagemAnterior = 0;
     std::optional<TDesenhoDeForma> FDesenhoProprio;
     int FFormaAnterior = 0;
+    QPushButton* BitBtnPalavrasProprias = nullptr;
+    std::vector<std::u16string> FPalavrasProprias;
 };
 
 } // namespace zelta

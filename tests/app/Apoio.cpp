@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,17 @@ void GarantirAplicacao() {
     static char* argv[] = {nome, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
+}
+
+void NaProximaModal(std::function<void(QWidget*)> acao) {
+    QTimer::singleShot(0, [acao = std::move(acao)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            NaProximaModal(acao);
+            return;
+        }
+        acao(modal);
+    });
 }
 
 void TDialogosGuiao::Mensagem(TTipoMensagem tipo, const std::u16string& texto) { Mensagens.push_back({tipo, texto}); }
@@ -50,7 +62,15 @@ std::optional<std::filesystem::path> TDialogosGuiao::EscolherParaGuardar(const T
     return AoGuardar ? AoGuardar(pedido) : std::nullopt;
 }
 
-void TDialogosGuiao::AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) { Abertos.push_back(caminho); }
+bool TDialogosGuiao::AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) {
+    Abertos.push_back(caminho);
+    return HaVisualizador;
+}
+
+TListaEscrita TDialogosGuiao::EscreverLista(const std::u16string& texto, const std::vector<std::u16string>&) {
+    ListasMostradas.push_back(texto);
+    return ListaEscrita;
+}
 
 TJanelaDeTeste::TJanelaDeTeste() : TJanelaDeTeste([](const std::filesystem::path&) {}) {}
 

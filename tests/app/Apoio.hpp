@@ -25,6 +25,9 @@ namespace zelta::teste {
 
 void GarantirAplicacao();
 
+// Quando a próxima caixa modal abrir, faz o que o utilizador faria nela.
+void NaProximaModal(std::function<void(QWidget*)> acao);
+
 struct TMensagemVista {
     TTipoMensagem Tipo;
     std::u16string Texto;
@@ -41,12 +44,17 @@ public:
     std::function<std::optional<std::filesystem::path>(const TPedidoFicheiro&)> AoGuardar;
     std::optional<std::filesystem::path> FicheiroAAbrir;
     std::vector<std::filesystem::path> Abertos;
+    bool HaVisualizador = true; // falso: como um sistema sem programa para o ficheiro
+    // O que o utilizador faz no diálogo das palavras próprias, e o texto com que ele abriu de cada vez.
+    TListaEscrita ListaEscrita;
+    std::vector<std::u16string> ListasMostradas;
 
     void Mensagem(TTipoMensagem tipo, const std::u16string& texto) override;
     bool Confirmar(const std::u16string& texto) override;
     std::optional<std::filesystem::path> EscolherParaAbrir(const TPedidoFicheiro& pedido) override;
     std::optional<std::filesystem::path> EscolherParaGuardar(const TPedidoFicheiro& pedido) override;
-    void AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) override;
+    bool AbrirComAplicacaoPredefinida(const std::filesystem::path& caminho) override;
+    TListaEscrita EscreverLista(const std::u16string& texto, const std::vector<std::u16string>& grupos) override;
 };
 
 // Uma janela sobre uma pasta de temas temporária, com acesso aos controlos pelo nome.

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -21,17 +21,7 @@
 namespace zelta {
 namespace {
 
-// Quando a próxima caixa modal abrir, faz o que o utilizador faria nela.
-void NaProximaModal(std::function<void(QWidget*)> acao) {
-    QTimer::singleShot(0, [acao = std::move(acao)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            NaProximaModal(acao);
-            return;
-        }
-        acao(modal);
-    });
-}
+using teste::NaProximaModal;
 
 QStringList TextosDosBotoes(QWidget* w) {
     QStringList r;
@@ -123,6 +113,23 @@ TEST(DialogosQt, GuardarAcrescentaAExtensaoEPerguntaAntesDeSubstituir) {
     });
     EXPECT_EQ(d.EscolherParaGuardar(pedido), std::nullopt);
     EXPECT_EQ(pergunta, QStringLiteral("O ficheiro existe.pdf já existe.\nQuer substituí-lo?"));
+}
+
+// A lista abre modal com o texto dado e os grupos para o tema, e devolve o que se escreveu e o botão premido.
+TEST(DialogosQt, ListaEscritaDevolveOTextoEOBotao) {
+    teste::GarantirAplicacao();
+    TDialogosQt d;
+    QString aberta;
+    NaProximaModal([&](QWidget* m) {
+        auto* edit = m->findChild<QPlainTextEdit*>(QStringLiteral("EditLista"));
+        aberta = edit->toPlainText();
+        edit->appendPlainText(QStringLiteral("uva"));
+        Premir(m, QStringLiteral("Usar"));
+    });
+    const TListaEscrita escrita = d.EscreverLista(u"gato", {u"Natureza"});
+    EXPECT_EQ(aberta, QStringLiteral("gato"));
+    EXPECT_EQ(escrita.Acao, TAcaoLista::alUsar);
+    EXPECT_EQ(escrita.Texto, u"gato\nuva");
 }
 
 // A lista de ficheiros do diálogo em português, mesmo num sistema em inglês: o tipo de uma pasta, o tamanho e a

@@ -310,6 +310,24 @@ TEST(Gerar, SemAbrirPdfNadaSeAbre) {
     EXPECT_TRUE(t.Dialogos.Abertos.empty());
 }
 
+// Sem programa para o PDF nem para a pasta, o livro fica gravado e a linha de estado diz porque não se abriu.
+TEST(Gerar, SemVisualizadorALinhaDeEstadoDizPorqueNaoAbre) {
+    TJanelaDeTeste t;
+    OpcoesPequenas(t, 7);
+    const auto pasta = t.Pasta().parent_path();
+    GuardarEm(t, pasta);
+    t.Dialogos.HaVisualizador = false;
+    t.Clicar(t.Botao("BitBtnGerar"));
+    const auto pdf = pasta / "Zelta_Natureza_10x10_7.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(t.Dialogos.Abertos, (std::vector<std::filesystem::path>{pdf}));
+    EXPECT_EQ(t.Estado(), QTexto(MensagemLivroGerado(7, NumPaginasLivro(7)) + u" Gravado em " + DeUtf8(pdf.string()) +
+                                 u".\nNão foi possível abrir o PDF: não há nenhum programa para PDF instalado."));
+    t.Clicar(t.Botao("BitBtnAbrirPasta"));
+    EXPECT_EQ(t.Estado(), QTexto(u"Não foi possível abrir a pasta " + DeUtf8(pasta.string()) +
+                                 u": não há nenhum gestor de ficheiros instalado."));
+}
+
 TEST(Gerar, DesistirDoDialogoDeGuardarNaoComecaNadaEDevolveOEstado) {
     TJanelaDeTeste t;
     OpcoesPequenas(t, 7);
