@@ -9,6 +9,7 @@
 #include "themes/CacheResumos.hpp"
 #include "themes/Interno.hpp"
 #include "themes/LeituraTema.hpp"
+#include "themes/ListaPropria.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -118,7 +119,8 @@ std::vector<TTema> TemasDosRecursos() {
 
 std::optional<std::u16string> MotivoDeNomeReservado(const TTema& tema) {
     const auto dobrado = [](std::u16string_view s) { return SemAcentos(MaiusculasCompletas(s)); };
-    for (const std::u16string_view reservado : {u"Dicionário", u"Mix de Temas"}) {
+    for (const std::u16string_view reservado :
+         {std::u16string_view(u"Dicionário"), std::u16string_view(u"Mix de Temas"), NomeDaListaPropria}) {
         if (dobrado(tema.Grupo) == dobrado(reservado)) {
             return u"o grupo «" + tema.Grupo + u"» tem o nome de uma entrada fixa da lista de livros";
         }

@@ -191,6 +191,7 @@ TEST(Importacao, NomesReservadosRecusados) {
         {fonte.Escrever("Dicion\xC3\xA1rio.csv", "casa\n"), u"O tema «Dicionário»" + fixa},
         {fonte.Escrever("a.txt", "# Grupo: dicion\xC3\xA1rio\ncasa\n"), u"O grupo «dicionário»" + fixa},
         {fonte.Escrever("b.txt", "# Tema: Mix de Temas\ncasa\n"), u"O tema «Mix de Temas»" + fixa},
+        {fonte.Escrever("c.txt", "# Grupo: Lista pr\xC3\xB3pria\ncasa\n"), u"O grupo «Lista própria»" + fixa},
     };
     for (const auto& [origem, mensagem] : casos) {
         try {
