@@ -56,10 +56,9 @@ void BM_AnalisarOpcoesDicionario(benchmark::State& estado) {
 }
 BENCHMARK(BM_AnalisarOpcoesDicionario)->Unit(benchmark::kMillisecond);
 
-void BM_GerarPuzzles(benchmark::State& estado, std::int32_t lado, std::int32_t palavras, std::u16string grupo) {
-    const auto temas = Catalogo().Refs();
+// O livro de c gerado a cada iteração, com os puzzles que faltam em média.
+void GerarLivros(benchmark::State& estado, const TConfigLivro& c, const TRefsTemas& temas) {
     const auto listaNegra = ListaNegraDoRecurso();
-    const TConfigLivro c = Config(lado, palavras, grupo);
     std::int64_t falhas = 0;
     for (auto _ : estado) {
         TRelatorioLivro r;
@@ -67,6 +66,12 @@ void BM_GerarPuzzles(benchmark::State& estado, std::int32_t lado, std::int32_t p
         falhas += static_cast<std::int64_t>(r.Falhas.size());
     }
     estado.counters["falhas_por_livro"] = static_cast<double>(falhas) / static_cast<double>(estado.iterations());
+}
+
+void BM_GerarPuzzles(benchmark::State& estado, std::int32_t lado, std::int32_t palavras, std::u16string grupo) {
+    const auto temas = Catalogo().Refs();
+    const TConfigLivro c = Config(lado, palavras, grupo);
+    GerarLivros(estado, c, temas);
 }
 BENCHMARK_CAPTURE(BM_GerarPuzzles, Mix_20x20_30, 20, 30, u"")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GerarPuzzles, Dicionario_20x20_30, 20, 30, u"Dicionário")->Unit(benchmark::kMillisecond);
@@ -109,20 +114,13 @@ BENCHMARK(BM_LivroComMensagem)
 // proporção das casas (a mesma densidade, 25 em 400 casas), ou com o máximo que a forma aceita.
 void BM_GerarPuzzlesEmForma(benchmark::State& estado, std::u16string forma, bool noMaximo) {
     const auto temas = Catalogo().Refs();
-    const auto listaNegra = ListaNegraDoRecurso();
     TConfigLivro c = Config(20, 25, u"");
     c.Forma = std::move(forma);
     const std::int32_t casas = LimitesDaForma(c).Casas;
     c.NumPalavras = noMaximo ? std::min(c.NumPalavras, MaxPalavrasDasCasas(c.Lado, casas))
                              : static_cast<std::int32_t>(std::lround(25.0 * casas / 400));
-    std::int64_t falhas = 0;
-    for (auto _ : estado) {
-        TRelatorioLivro r;
-        benchmark::DoNotOptimize(GerarPuzzles(c, temas, listaNegra, {}, r));
-        falhas += static_cast<std::int64_t>(r.Falhas.size());
-    }
+    GerarLivros(estado, c, temas);
     estado.counters["palavras"] = c.NumPalavras;
-    estado.counters["falhas_por_livro"] = static_cast<double>(falhas) / static_cast<double>(estado.iterations());
 }
 BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, quadrado, u"", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, circulo, u"circulo", false)->Unit(benchmark::kMillisecond);
@@ -139,18 +137,11 @@ BENCHMARK_CAPTURE(BM_GerarPuzzlesEmForma, portugal_no_maximo, u"portugal", true)
 // escolhe, por lado: nenhum nível pode custar mais do dobro do livro sem nível do mesmo lado.
 void BM_LivroNoNivel(benchmark::State& estado) {
     const auto temas = Catalogo().Refs();
-    const auto listaNegra = ListaNegraDoRecurso();
     TConfigLivro c = Config(static_cast<std::int32_t>(estado.range(0)), MaxPalavrasDoLado(estado.range(0)), u"");
     c.MaxLetras = std::min(c.MaxLetras, c.Lado);
     c.Dificuldade = static_cast<TDificuldade>(estado.range(1));
     c = AjustarAosIntervalos(OpcoesDaDificuldade(c), IntervalosDoLivro(c, temas));
-    std::int64_t falhas = 0;
-    for (auto _ : estado) {
-        TRelatorioLivro r;
-        benchmark::DoNotOptimize(GerarPuzzles(c, temas, listaNegra, {}, r));
-        falhas += static_cast<std::int64_t>(r.Falhas.size());
-    }
-    estado.counters["falhas_por_livro"] = static_cast<double>(falhas) / static_cast<double>(estado.iterations());
+    GerarLivros(estado, c, temas);
 }
 BENCHMARK(BM_LivroNoNivel)->ArgsProduct({{15, 20}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond);
 
