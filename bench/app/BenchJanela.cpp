@@ -36,7 +36,10 @@ public:
         return std::nullopt;
     }
     std::optional<std::filesystem::path> EscolherParaGuardar(const zelta::TPedidoFicheiro&) override { return Saida; }
-    void AbrirComAplicacaoPredefinida(const std::filesystem::path&) override {}
+    bool AbrirComAplicacaoPredefinida(const std::filesystem::path&) override { return true; }
+    zelta::TListaEscrita EscreverLista(const std::u16string&, const std::vector<std::u16string>&) override {
+        return {};
+    }
 };
 
 QApplication& Aplicacao() {
