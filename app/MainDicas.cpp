@@ -81,6 +81,9 @@ void TPainelOpcoes::DefinirDicas() {
                         "frase que diz quantas são e de que tema (Só quantas são), ou só nas páginas das soluções.");
     dica(CheckBoxMinusculas, "Para crianças pequenas, que ainda não leem as maiúsculas:\n"
                              "a grelha, a lista e as soluções em letras minúsculas.");
+    dica(CheckBoxFicha, "Uma ficha para a aula em vez de um livro: cada puzzle numa página, com a linha do aluno\n"
+                        "(nome, turma e data) e o título por cima, e depois as soluções de cada um, no mesmo tamanho.\n"
+                        "Sem capa nem regras.");
     dica(CheckBoxLetraGrande, "Letras maiores em tudo: grelha de 18 pt, lista de 14 pt, soluções duas por página.\n"
                               "Só se oferecem os lados que cabem no formato.");
 }

@@ -215,6 +215,8 @@ void TPainelOpcoes::CriarImpressao() {
     grelha->addWidget(CheckBoxEncadernar, 0, 1, Qt::AlignLeft);
     grelha->addWidget(CheckBoxLetraGrande, 1, 1, Qt::AlignLeft);
     grelha->addWidget(CheckBoxMinusculas, 2, 1, Qt::AlignLeft);
+    CheckBoxFicha = Caixa(impressao, "CheckBoxFicha", "Ficha para a aula", false);
+    grelha->addWidget(CheckBoxFicha, 0, 2, Qt::AlignLeft);
     // O que se grava ao lado do PDF, e se ele se abre, numa linha à parte das opções do livro impresso.
     CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
     CheckBoxJson = Caixa(impressao, "CheckBoxJson", "Gravar também o JSON", false);
@@ -366,7 +368,7 @@ void TPainelOpcoes::LigarEventos() {
     for (TCampoNumero* c : {EditMinLetras, EditMaxLetras, EditNumPalavras, EditNumPuzzles, EditSecretas}) {
         c->AoMudar = mudou;
     }
-    for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande, CheckBoxMinusculas}) {
+    for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande, CheckBoxMinusculas, CheckBoxFicha}) {
         connect(c, &QCheckBox::toggled, this, mudou);
     }
     for (QComboBox* c : {ComboBoxFormato, ComboBoxFonte, ComboBoxLista}) {
@@ -540,6 +542,7 @@ TOpcoesImpressao TPainelOpcoes::LerImpressao() const {
     // Pela ordem da lista: normal, só a contagem, nas soluções.
     impressao.Lista = static_cast<TEstiloLista>(std::clamp(ComboBoxLista->currentIndex(), 0, 2));
     impressao.Minusculas = CheckBoxMinusculas->isChecked();
+    impressao.Ficha = CheckBoxFicha->isChecked();
     return impressao;
 }
 

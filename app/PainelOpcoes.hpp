@@ -158,6 +158,7 @@ private:
     QCheckBox* CheckBoxLetraGrande = nullptr;
     QComboBox* ComboBoxLista = nullptr;
     QCheckBox* CheckBoxMinusculas = nullptr;
+    QCheckBox* CheckBoxFicha = nullptr;
     QCheckBox* CheckBoxCapa = nullptr;
     QCheckBox* CheckBoxJson = nullptr;
     QLineEdit* EditAutor = nullptr;

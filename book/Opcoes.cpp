@@ -241,6 +241,12 @@ std::u16string RecusaDoFormato(const TConfigLivro& config, const TOpcoesImpressa
     if (impressao.Minusculas && (cabe(emMaiusculas, config.Lado) || maiorQueCabe(emMaiusculas) != maior)) {
         onde += u", em minúsculas";
     }
+    // E a ficha para a aula, cujo cabeçalho tira altura à grelha.
+    TOpcoesImpressao semFicha = impressao;
+    semFicha.Ficha = false;
+    if (impressao.Ficha && (cabe(semFicha, config.Lado) || maiorQueCabe(semFicha) != maior)) {
+        onde += u", na ficha para a aula";
+    }
     if (maior != 0) {
         return onde + u", a maior grelha que cabe é " + RotuloTamanho(maior) + u".";
     }

@@ -93,7 +93,7 @@ struct TBrutos {
     std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor, Forma, FormaFicheiro, Mensagem, Mensagens;
     std::string Dificuldade, Secretas, Lista, PalavrasDe;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
-    bool Minusculas = false;
+    bool Minusculas = false, Ficha = false;
 };
 
 // «quadrado, circulo, …, portugal ou variada».
@@ -122,11 +122,12 @@ std::u16string LerForma(const std::string& dado) {
 
 // As opções do livro: qualquer delas faz um livro, e nenhuma se junta a --listar nem a --importar.
 constexpr const char* OpcoesDoLivro[] = {
-    "--tamanho",    "--direcoes",     "--min-letras",  "--max-letras", "--palavras", "--puzzles",    "--livro",
-    "--titulo",     "--acentos",      "--semente",     "--saida",      "--json",     "--estrito",    "--formato",
-    "--encadernar", "--letra-grande", "--capa",        "--papel",      "--autor",    "--editora",    "--isbn",
-    "--licenca",    "--ano",          "--sinopse",     "--cor",        "--fonte",    "--forma",      "--forma-ficheiro",
-    "--mensagem",   "--mensagens",    "--dificuldade", "--secretas",   "--lista",    "--minusculas", "--palavras-de"};
+    "--tamanho",     "--direcoes", "--min-letras", "--max-letras",     "--palavras",    "--puzzles",
+    "--livro",       "--titulo",   "--acentos",    "--semente",        "--saida",       "--json",
+    "--estrito",     "--formato",  "--encadernar", "--letra-grande",   "--capa",        "--papel",
+    "--autor",       "--editora",  "--isbn",       "--licenca",        "--ano",         "--sinopse",
+    "--cor",         "--fonte",    "--forma",      "--forma-ficheiro", "--mensagem",    "--mensagens",
+    "--dificuldade", "--secretas", "--lista",      "--minusculas",     "--palavras-de", "--ficha"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
 constexpr const char* OpcoesDeUmLivroNovo[] = {
     "--tamanho",        "--direcoes", "--min-letras", "--max-letras",  "--palavras", "--puzzles",
@@ -217,6 +218,9 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     opcao("--lista", b.Lista, "ESTILO",
           "A lista de cada puzzle: normal; contagem (só quantas palavras há); escondida (só nas soluções) (normal).");
     app.add_flag("--minusculas", b.Minusculas, "A grelha, a lista e as soluções em letras minúsculas.");
+    app.add_flag("--ficha", b.Ficha,
+                 "Ficha para a aula: cada puzzle numa página com a linha do aluno (nome, turma, data) e o título, e "
+                 "depois a chave de cada um, no mesmo tamanho; sem capa nem regras. Com --palavras, um puzzle.");
     opcao("--capa", b.Capa, "FICHEIRO.pdf",
           "Grava também a capa para impressão (verso, lombada e frente, com sangria).");
     opcao("--papel", b.Papel, "PAPEL", "O papel do miolo, que dá a largura da lombada: branco ou creme (branco).");
@@ -426,8 +430,9 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
     r.Impressao.Encadernar = b.Encadernar;
     r.Impressao.LetraGrande = b.LetraGrande;
     r.Impressao.Minusculas = b.Minusculas;
+    r.Impressao.Ficha = b.Ficha;
     r.ImpressaoDada = dada("--formato") || dada("--encadernar") || dada("--letra-grande") || dada("--fonte") ||
-                      dada("--lista") || dada("--minusculas");
+                      dada("--lista") || dada("--minusculas") || dada("--ficha");
     if (dada("--papel")) {
         const std::u16string p = DeUtf8(SemEspacos(b.Papel));
         if (IguaisSemCaixaAscii(p, u"creme")) {
@@ -470,9 +475,8 @@ void RecusarJuntas(const CLI::App& app, const TArgumentos& r) {
     if (r.Reimprimir &&
         (r.Listar || std::any_of(std::begin(OpcoesDeUmLivroNovo), std::end(OpcoesDeUmLivroNovo), dada))) {
         throw EArgumentos("--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, "
-                          "--letra-grande, --fonte, --lista, --minusculas, --titulo, --autor, --editora, --isbn, "
-                          "--licenca, --ano, --sinopse, "
-                          "--cor, --saida, --json, --capa, --papel e --temas.",
+                          "--letra-grande, --fonte, --lista, --minusculas, --ficha, --titulo, --autor, --editora, "
+                          "--isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, --papel e --temas.",
                           EstadoLinhaDeComando);
     }
     if (r.Substituir && !r.Importar) {

@@ -57,9 +57,9 @@ struct TArgumentos {
     std::optional<std::u16string> Livro;
     std::optional<std::u16string> Forma; // vazia: o quadrado
     std::optional<std::filesystem::path> FormaFicheiro;
-    std::optional<std::u16string> Mensagem;         // «auto» ou a frase
-    std::optional<std::filesystem::path> Mensagens; // uma frase por linha
-    std::optional<std::u16string> ListaPropria;         // as palavras escritas em --palavras
+    std::optional<std::u16string> Mensagem;              // «auto» ou a frase
+    std::optional<std::filesystem::path> Mensagens;      // uma frase por linha
+    std::optional<std::u16string> ListaPropria;          // as palavras escritas em --palavras
     std::optional<std::filesystem::path> ListaPropriaDe; // um ficheiro de palavras, lido como tema sem o importar
     std::optional<TDificuldade> Dificuldade;
     std::optional<std::int32_t> Secretas;
@@ -82,7 +82,7 @@ struct TArgumentos {
     // Com --reimprimir: o livro gravado em JSON a imprimir outra vez, sem gerar nada.
     std::optional<std::filesystem::path> Reimprimir;
     bool TituloDado = false;
-    bool ImpressaoDada = false; // --formato, --encadernar, --letra-grande, --fonte, --lista ou --minusculas
+    bool ImpressaoDada = false; // --formato, --encadernar, --letra-grande, --fonte, --lista, --minusculas ou --ficha
 
     // Alguma opção que só faz sentido ao fazer um livro.
     bool TemOpcoesDoLivro = false;

@@ -162,7 +162,8 @@ TConfigLivro ConfigDoLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmb
             Escrever(amb.Erros, frase);
         }
     }
-    c.NumPuzzles = a.NumPuzzles.value_or(c.NumPuzzles);
+    // Uma ficha das palavras da aula é, por omissão, uma folha só.
+    c.NumPuzzles = a.NumPuzzles.value_or(comListaPropria && a.Impressao.Ficha ? 1 : c.NumPuzzles);
     c.Acentos = a.Acentos;
     c.Titulo = a.Titulo;
     c.Semente = a.Semente ? *a.Semente : NovaSemente();

@@ -2,6 +2,7 @@
 #include "layout/Paginas.hpp"
 
 #include "core/Texto.hpp"
+#include "layout/Ficha.hpp"
 #include "layout/Grelhas.hpp"
 #include "layout/Identidade.hpp"
 #include "layout/Mensagem.hpp"
@@ -255,7 +256,7 @@ void TCompositorLivro::DesenharSimbolo(ICanvasPagina& canvas, const TGeometriaPa
     DesenharGrelhaSolucao(canvas, s.Lado, s.Grelha, s.Palavras, g.Centro() - lado / 2, (g.Altura - lado) / 2, celula);
 }
 
-void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPagina& g,
+void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPagina& folha,
                                       const TDescPagina& pagina) const {
     const auto p = static_cast<std::size_t>(pagina.Primeiro);
     if (pagina.Primeiro < 0 || p >= FLivro.Puzzles.size()) {
@@ -263,6 +264,11 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     }
     const auto& pz = FLivro.Puzzles[p];
     const auto& imp = FLivro.Impressao;
+    // Na ficha, a página de sempre fica por baixo da linha do aluno e do título.
+    if (imp.Ficha) {
+        DesenharCabecalhoDaFicha(canvas, folha, imp.Fonte, TituloDaFicha(FLivro, pz));
+    }
+    const TGeometriaPagina g = PaginaDoPuzzle(folha, imp);
     const std::int32_t lado = pz.Lado;
     const double c = CelulaPuzzle(g, lado);
     const double lg = c * lado;
@@ -277,18 +283,26 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     canvas.Texto(g.Direita(), g.Topo, numero, sn, true, 0, TAlinhamento::alDireita);
     // O tema fica na mesma linha média que o número, centrado, sem chegar ao número.
     const double aoNumero = canvas.LarguraTexto(numero, sn, true) + g.Mm(2);
+    // Na ficha, o tema só se escreve quando diz mais do que o título por cima.
+    const std::u16string temaDaLinha = imp.Ficha ? TemaDaFicha(FLivro, pz) : pz.Tema;
+    const bool comTema = !imp.Ficha || !temaDaLinha.empty();
     if (pz.Nivel == TNivel::nvNenhum) {
-        const auto tema = AjustarLinha(canvas, pz.Tema, g.LarguraMancha - 2 * aoNumero, st, chao, 0.5, chao, false);
-        canvas.Texto(g.Centro(), g.Topo + (hn - ht) / 2, tema.Texto, tema.TamanhoPt, false, 0, TAlinhamento::alCentro);
+        const auto tema = AjustarLinha(canvas, temaDaLinha, g.LarguraMancha - 2 * aoNumero, st, chao, 0.5, chao, false);
+        if (comTema) {
+            canvas.Texto(g.Centro(), g.Topo + (hn - ht) / 2, tema.Texto, tema.TamanhoPt, false, 0,
+                         TAlinhamento::alCentro);
+        }
     } else {
         // O nível fica do outro lado do número, e o tema tem o espaço entre os dois: centrado na página enquanto
         // cabe, encostado ao lado mais curto quando não.
         const double aoNivel = DesenharNivel(canvas, pz.Nivel, g.Esquerda, g.Topo + hn / 2, g.Pt(11, chao)) + g.Mm(2);
         const double livre = g.LarguraMancha - aoNivel - aoNumero;
-        const auto tema = AjustarLinha(canvas, pz.Tema, livre, st, chao, 0.5, chao, false);
+        const auto tema = AjustarLinha(canvas, temaDaLinha, livre, st, chao, 0.5, chao, false);
         const double meia = canvas.LarguraTexto(tema.Texto, tema.TamanhoPt, false) / 2;
         const double x = std::clamp(g.Centro(), g.Esquerda + aoNivel + meia, g.Direita() - aoNumero - meia);
-        canvas.Texto(x, g.Topo + (hn - ht) / 2, tema.Texto, tema.TamanhoPt, false, 0, TAlinhamento::alCentro);
+        if (comTema) {
+            canvas.Texto(x, g.Topo + (hn - ht) / 2, tema.Texto, tema.TamanhoPt, false, 0, TAlinhamento::alCentro);
+        }
     }
     DesenharLetras(canvas, lado, GrelhaImpressa(pz.Grelha, imp.Minusculas), {}, x0, y0, c);
     DesenharMolduraDaGrelha(canvas, lado, pz.Grelha, x0, y0, c, 0.5);
@@ -335,11 +349,16 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
         BlocoDaMensagemPorEncontrar(canvas, pz.Mensagem, g.Esquerda, g.FundoMancha - mensagem + g.Mm(3),
                                     g.LarguraMancha, sm, true);
     }
-    DesenharRodape(canvas, g, pagina.Numero, FMarca);
+    DesenharRodape(canvas, folha, pagina.Numero, FMarca);
 }
 
 void TCompositorLivro::DesenharSolucoes(ICanvasPagina& canvas, const TGeometriaPagina& g,
                                         const TDescPagina& pagina) const {
+    if (FLivro.Impressao.Ficha) {
+        DesenharChaveDaFicha(canvas, g, FLivro, pagina.Primeiro);
+        DesenharRodape(canvas, g, pagina.Numero, FMarca);
+        return;
+    }
     const TPlanoSolucoes plano = PlanoSolucoes(g, FMaiorLado, FTextos);
     const auto& imp = FLivro.Impressao;
     const double chao = g.Minimos().Titulos;

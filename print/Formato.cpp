@@ -130,6 +130,40 @@ TGeometriaPagina Geometria(const TOpcoesImpressao& impressao, double medianiz, b
 
 double YGrelha(const TGeometriaPagina& g) { return g.Topo + g.Mm(16); }
 
+double LetraDaLinhaDoAluno(const TGeometriaPagina& g) { return g.Pt(11, g.Minimos().Texto); }
+
+double LetraDoTituloDaFicha(const TGeometriaPagina& g) { return g.Pt(16, g.Minimos().Titulos); }
+
+double EntreLinhasDaFicha(const TGeometriaPagina& g) { return g.Mm(3); }
+
+double DepoisDoTituloDaFicha(const TGeometriaPagina& g) { return g.Mm(2); }
+
+double AlturaDaLinhaEm(TFonteLivro fonte) {
+    switch (fonte) {
+    case TFonteLivro::flAndika:
+        return 1.65;
+    case TFonteLivro::flOpenDyslexic:
+        return 1.8;
+    case TFonteLivro::flLiberation:
+        break;
+    }
+    return 1.15;
+}
+
+double AlturaDoCabecalhoDaFicha(const TGeometriaPagina& g, TFonteLivro fonte) {
+    const double em = AlturaDaLinhaEm(fonte);
+    return PtParaMilimetros(LetraDaLinhaDoAluno(g)) * em + EntreLinhasDaFicha(g) +
+           PtParaMilimetros(LetraDoTituloDaFicha(g)) * em + DepoisDoTituloDaFicha(g);
+}
+
+TGeometriaPagina PaginaDoPuzzle(const TGeometriaPagina& g, const TOpcoesImpressao& impressao) {
+    TGeometriaPagina p = g;
+    if (impressao.Ficha) {
+        p.Topo += AlturaDoCabecalhoDaFicha(g, impressao.Fonte);
+    }
+    return p;
+}
+
 double EspacoLista(const TGeometriaPagina& g) { return g.Mm(8); }
 
 double CelulaPuzzle(const TGeometriaPagina& g, std::int32_t lado) {
@@ -199,13 +233,9 @@ std::int32_t LinhasDasSecretasNasSolucoes(const TTextosDoPuzzle& t, double largu
 }
 
 // O texto por baixo de uma grelha resolvida, numa largura: a mensagem resolvida, a lista guardada para as soluções
-// e as secretas, pela ordem em que se desenham. Sem lista nem secretas nada se guarda, como sempre: a mensagem
-// sozinha fica no espaço que a grelha deixa.
-double AlturaPorBaixo(const TGeometriaPagina& g, double largura, const TTextosDoPuzzle& t) {
+// e as secretas, pela ordem em que se desenham.
+double AlturaDoTextoPorBaixo(const TGeometriaPagina& g, double largura, const TTextosDoPuzzle& t) {
     const bool lista = t.Lista == TEstiloLista::elEscondida && t.Palavras > 0;
-    if (!lista && t.Secretas == 0) {
-        return 0;
-    }
     const double s = LetraDoTextoDasSolucoes(g);
     const double passo = PtParaMilimetros(s) * PassoLinhaLista;
     const double sm = LetraDaMensagemResolvida(g);
@@ -221,6 +251,16 @@ double AlturaPorBaixo(const TGeometriaPagina& g, double largura, const TTextosDo
         h += EntreFrases(g) + LinhasDasSecretasNasSolucoes(t, largura, s) * passo;
     }
     return h;
+}
+
+// O mesmo, guardado por baixo de cada grelha das soluções. Sem lista nem secretas nada se guarda, como sempre: a
+// mensagem sozinha fica no espaço que a grelha deixa.
+double AlturaPorBaixo(const TGeometriaPagina& g, double largura, const TTextosDoPuzzle& t) {
+    const bool lista = t.Lista == TEstiloLista::elEscondida && t.Palavras > 0;
+    if (!lista && t.Secretas == 0) {
+        return 0;
+    }
+    return AlturaDoTextoPorBaixo(g, largura, t);
 }
 
 // A frase das secretas na página do puzzle, com o espaço por cima; 0 sem secretas.
@@ -382,8 +422,9 @@ bool GrelhaCabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std
     }
     const TGeometriaPagina g = Geometria(impressao, medianiz, true);
     const TMinimosLetra& m = g.Minimos();
-    return LetraDaCelula(CelulaPuzzle(g, lado)) >= m.Grelha &&
-           LetraDaCelula(CelulaSolucao(g, PlanoSolucoes(g, lado), lado)) >= m.Solucoes;
+    // Na ficha não há páginas de soluções: a chave tem a grelha do puzzle.
+    return LetraDaCelula(CelulaPuzzle(PaginaDoPuzzle(g, impressao), lado)) >= m.Grelha &&
+           (impressao.Ficha || LetraDaCelula(CelulaSolucao(g, PlanoSolucoes(g, lado), lado)) >= m.Solucoes);
 }
 
 double LetraDaMensagemNaPagina(const TGeometriaPagina& g) { return g.Pt(9, g.Minimos().Lista); }
@@ -411,16 +452,22 @@ bool CabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int3
     if (!GrelhaCabeNoFormato(impressao, medianiz, lado)) {
         return false;
     }
-    const TGeometriaPagina g = Geometria(impressao, medianiz, true);
+    const TGeometriaPagina folha = Geometria(impressao, medianiz, true);
+    const TGeometriaPagina g = PaginaDoPuzzle(folha, impressao);
     // As soluções com o texto por baixo de cada grelha: as letras delas também não descem do mínimo.
     TTextosDoPuzzle t = textos;
     if (t.Mensagens.empty() && maisLetrasDaMensagem > 0) {
         t.Mensagens.push_back(MensagemMaisLarga(maisLetrasDaMensagem));
     }
-    if (LetraDaCelula(CelulaSolucao(g, PlanoSolucoes(g, lado, t), lado)) < g.Minimos().Solucoes) {
+    if (!impressao.Ficha &&
+        LetraDaCelula(CelulaSolucao(folha, PlanoSolucoes(folha, lado, t), lado)) < folha.Minimos().Solucoes) {
         return false;
     }
     const double c = CelulaPuzzle(g, lado);
+    // A chave da ficha leva o mesmo texto das soluções, na largura da mancha, por baixo da grelha do puzzle.
+    if (impressao.Ficha && YGrelha(g) + c * lado + AlturaDoTextoPorBaixo(g, g.LarguraMancha, t) > g.FundoMancha) {
+        return false;
+    }
     // O que a lista tem por baixo da grelha, depois da mensagem por encontrar e da frase das secretas.
     const double altura = g.FundoMancha - (YGrelha(g) + c * lado + EspacoLista(g)) -
                           (maisLetrasDaMensagem > 0 ? AlturaDaMensagemNaPagina(g, maisLetrasDaMensagem) : 0) -

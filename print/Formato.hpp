@@ -46,6 +46,7 @@ struct TOpcoesImpressao {
     TFonteLivro Fonte = TFonteLivro::flLiberation;
     TEstiloLista Lista = TEstiloLista::elNormal;
     bool Minusculas = false; // as letras da grelha, da lista e das soluções em minúsculas (o livro guarda maiúsculas)
+    bool Ficha = false;      // a ficha para a aula: cada puzzle com a linha do aluno, e depois a chave de cada um
     friend bool operator==(const TOpcoesImpressao&, const TOpcoesImpressao&) = default;
 };
 
@@ -122,6 +123,20 @@ double YGrelha(const TGeometriaPagina& g);
 double EspacoLista(const TGeometriaPagina& g);
 double CelulaPuzzle(const TGeometriaPagina& g, std::int32_t lado);
 inline constexpr double LetraDaCelula(double celulaMm) { return MilimetrosParaPt(celulaMm * 0.6); }
+
+// A ficha para a aula: por cima de cada puzzle, a linha do aluno (nome, turma e data) e o título. A página do puzzle
+// desce o que o cabeçalho ocupa (a grelha encolhe quando é a altura que a limita), e a chave de cada puzzle tem a
+// grelha no mesmo tamanho e no mesmo lugar.
+double LetraDaLinhaDoAluno(const TGeometriaPagina& g);
+double LetraDoTituloDaFicha(const TGeometriaPagina& g);
+// O espaço (mm) entre a linha do aluno e o título, e entre o título e a página do puzzle.
+double EntreLinhasDaFicha(const TGeometriaPagina& g);
+double DepoisDoTituloDaFicha(const TGeometriaPagina& g);
+// A altura de uma linha de texto, em em, que cobre a medida de cada letra do livro (a OpenDyslexic é mais alta).
+double AlturaDaLinhaEm(TFonteLivro fonte);
+double AlturaDoCabecalhoDaFicha(const TGeometriaPagina& g, TFonteLivro fonte);
+// A página do puzzle numa folha g: numa ficha, a mancha começa por baixo do cabeçalho; senão, g tal qual.
+TGeometriaPagina PaginaDoPuzzle(const TGeometriaPagina& g, const TOpcoesImpressao& impressao);
 
 // Tamanhos da lista a experimentar, do maior para o menor; o último é o mínimo.
 std::span<const double> TamanhosDaLista(const TGeometriaPagina& g);

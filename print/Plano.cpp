@@ -1,5 +1,6 @@
 // O plano das páginas: capa, verso (e a segunda página das regras em letra grande), os puzzles e as soluções,
-// com uma página de símbolo onde for preciso para cada separador cair numa página da direita.
+// com uma página de símbolo onde for preciso para cada separador cair numa página da direita; na ficha para a aula,
+// só os puzzles e a chave de cada um.
 #include "print/Plano.hpp"
 
 namespace zelta {
@@ -39,10 +40,24 @@ std::vector<TDescPagina> Plano(std::int32_t numPuzzles, bool letraGrande, std::i
     return p;
 }
 
+// A ficha: os puzzles, um por página, e depois as chaves, uma por página, todas numeradas.
+std::vector<TDescPagina> PlanoDaFicha(std::int32_t numPuzzles) {
+    std::vector<TDescPagina> p;
+    for (const TTipoPagina tipo : {TTipoPagina::pgPuzzle, TTipoPagina::pgSolucoes}) {
+        for (std::int32_t i = 0; i < numPuzzles; ++i) {
+            p.push_back({tipo, i, static_cast<std::int32_t>(p.size()) + 1});
+        }
+    }
+    return p;
+}
+
 } // namespace
 
 std::vector<TDescPagina> PlanoDePaginas(std::int32_t numPuzzles, const TOpcoesImpressao& impressao,
                                         std::int32_t maiorLado, const TTextosDoPuzzle& textos) {
+    if (impressao.Ficha) {
+        return PlanoDaFicha(numPuzzles);
+    }
     // A medianiz depende das páginas e as soluções por página da medianiz: cresce até parar (duas voltas no máximo,
     // porque mais medianiz nunca dá menos páginas).
     double medianiz = MedianizDoLivro(impressao, 0);

@@ -21,13 +21,15 @@ enum class TTipoPagina : std::uint8_t {
 
 struct TDescPagina {
     TTipoPagina Tipo = TTipoPagina::pgCapa;
-    // Puzzle mostrado (pgPuzzle), primeiro dos até quatro (pgSolucoes), secção 0/1 (pgSeparador); 0 nas outras.
+    // Puzzle mostrado (pgPuzzle), primeiro dos até quatro (pgSolucoes; na ficha, o da chave), secção 0/1
+    // (pgSeparador); 0 nas outras.
     std::int32_t Primeiro = 0;
     std::int32_t Numero = 0; // número impresso no rodapé; 0 = sem número
     friend bool operator==(const TDescPagina&, const TDescPagina&) = default;
 };
 
-// O plano segue as opções de impressão: em letra grande as regras ocupam duas páginas e as soluções vão
+// O plano segue as opções de impressão: a ficha para a aula não tem capa, regras nem separadores, só os puzzles e
+// depois a chave de cada um, uma por página; em letra grande as regras ocupam duas páginas e as soluções vão
 // duas por página, tal como quando as letras das soluções de maiorLado ficariam abaixo do mínimo; com texto por
 // baixo das soluções (textos), podem ir menos (PlanoSolucoes).
 std::vector<TDescPagina> PlanoDePaginas(std::int32_t numPuzzles, const TOpcoesImpressao& impressao = {},

@@ -560,6 +560,7 @@ TLivroLido LerLivro(const TLido& raiz) {
         r.Livro.Impressao.Lista = Escolha(opcoes, "lista", nasOpcoes, NomesDasListas);
     }
     r.Livro.Impressao.Minusculas = opcoes.contains("minusculas") && Booleano(opcoes, "minusculas", nasOpcoes);
+    r.Livro.Impressao.Ficha = opcoes.contains("ficha") && Booleano(opcoes, "ficha", nasOpcoes);
     if (opcoes.contains("dificuldade")) {
         c.Dificuldade = Escolha(opcoes, "dificuldade", nasOpcoes, NomesDasDificuldades);
     }
@@ -624,6 +625,9 @@ std::string LivroEmJson(const TDadosLivro& livro, std::u16string_view entrada, c
     }
     if (livro.Impressao.Minusculas) {
         j["opcoes"]["minusculas"] = true;
+    }
+    if (livro.Impressao.Ficha) {
+        j["opcoes"]["ficha"] = true;
     }
     if (config.Dificuldade != TDificuldade::dfNenhuma) {
         j["opcoes"]["dificuldade"] = NomeDe(NomesDasDificuldades, config.Dificuldade);

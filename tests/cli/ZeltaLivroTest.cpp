@@ -756,8 +756,8 @@ TEST_F(ZeltaLivro, DestinosQueSePisamRecusamSeAntesDeFazerNada) {
     EXPECT_EQ(junta.Estado, 1);
     EXPECT_NE(
         junta.Erros.find(
-            "só se junta a --formato, --encadernar, --letra-grande, --fonte, --lista, --minusculas, --titulo, --autor, "
-            "--editora, --isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, "
+            "só se junta a --formato, --encadernar, --letra-grande, --fonte, --lista, --minusculas, --ficha, --titulo, "
+            "--autor, --editora, --isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, "
             "--papel e --temas."),
         std::string::npos)
         << junta.Erros;

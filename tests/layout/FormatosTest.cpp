@@ -142,7 +142,8 @@ TLivroComposto ComporEConferirMargensEMinimos(const TDadosLivro& livro, std::sha
         // A medianiz fica à esquerda das páginas da direita (índice par) e à direita das outras.
         const double esquerda = (j % 2 == 0 ? r.Medianiz : 0);
         const double direita = g.Largura - (j % 2 == 0 ? 0 : r.Medianiz);
-        const double fundoDaGrelha = YGrelha(g) + CelulaPuzzle(g, lado) * lado;
+        const TGeometriaPagina p = PaginaDoPuzzle(g, imp);
+        const double fundoDaGrelha = YGrelha(p) + CelulaPuzzle(p, lado) * lado;
         // As regras acabam antes do bloco dos direitos, que vem depois delas.
         double fimDasRegras = 0;
         for (const auto& c : r.Destino.Paginas[j]->Chamadas) {
@@ -375,6 +376,69 @@ TEST(Formatos, OsTextosDoPuzzleCabemEmCadaFormatoSemSeTocarem) {
     EXPECT_GE(compostos, 55);
 }
 
+// A ficha para a aula, com os textos mais pesados repartidos como acima: no maior lado que a análise aceita, nada sai
+// da mancha nem fica abaixo dos mínimos; o cabeçalho acaba antes da página do puzzle; por baixo da grelha, no puzzle
+// e na chave, os textos não se tocam nem passam do fundo da mancha; as letras da chave são as do puzzle.
+TEST(Formatos, AFichaCabeEmCadaFormato) {
+    std::int32_t caso = 0;
+    std::int32_t compostas = 0;
+    for (const TFonteLivro fonte : TodasAsFontes) {
+        auto medidor = teste::MedidorReal(fonte);
+        for (const TFormatoPagina f : TodosOsFormatos) {
+            for (const bool encadernar : {false, true}) {
+                for (const bool grande : {false, true}) {
+                    TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                    imp.Ficha = true;
+                    imp.Lista = static_cast<TEstiloLista>(caso % 3);
+                    const std::int32_t secretas = caso % 2 == 0 ? 1 : MaximoDeSecretas;
+                    const bool comMensagem = (caso / 2) % 2 == 1;
+                    ++caso;
+                    const std::string descricao =
+                        Descricao(imp) + ", lista " + std::to_string(static_cast<int>(imp.Lista)) + ", " +
+                        std::to_string(secretas) + " secretas" + (comMensagem ? ", mensagem" : "");
+                    SCOPED_TRACE(descricao);
+                    std::int32_t lado = 0;
+                    const auto livro = LivroNoLimiteComTextos(imp, *medidor, secretas, comMensagem, lado);
+                    if (lado == 0) {
+                        continue;
+                    }
+                    ++compostas;
+                    const auto r = ComporEConferirMargensEMinimos(livro, medidor, lado);
+                    ASSERT_EQ(r.Plano.size(), 12U);
+                    const double letra =
+                        LetraDaCelula(CelulaPuzzle(PaginaDoPuzzle(GeometriaDaPagina(imp, r.Medianiz, 0), imp), lado));
+                    for (std::size_t j = 0; j < r.Plano.size(); ++j) {
+                        const TGeometriaPagina g = GeometriaDaPagina(imp, r.Medianiz, j);
+                        const TGeometriaPagina p = PaginaDoPuzzle(g, imp);
+                        const double fundoDaGrelha = YGrelha(p) + CelulaPuzzle(p, lado) * lado;
+                        const std::string onde = descricao + ", página " + std::to_string(j + 1);
+                        std::vector<TChamada> cabecalho, porBaixo;
+                        for (const auto& t : r.Destino.Paginas[j]->Textos()) {
+                            if (t.Y < p.Topo - 1e-9) {
+                                cabecalho.push_back(t);
+                                EXPECT_LE(t.Y + medidor->AlturaTexto(t.TamanhoPt), p.Topo + 1e-9)
+                                    << onde << ": «" << ParaUtf8(t.Texto) << "»";
+                            } else if (t.Y > fundoDaGrelha && t.Y < g.FundoMancha) {
+                                porBaixo.push_back(t);
+                                EXPECT_LE(t.Y + PtParaMm(t.TamanhoPt) * 1.15, g.FundoMancha + 1e-9)
+                                    << onde << ": «" << ParaUtf8(t.Texto) << "»";
+                            } else if (t.Texto.size() == 1 && t.Y < fundoDaGrelha) {
+                                EXPECT_NEAR(t.TamanhoPt, letra, 1e-9) << onde;
+                            }
+                        }
+                        // A linha do aluno e o título, ou só o título da chave.
+                        EXPECT_EQ(cabecalho.size(), r.Plano[j].Tipo == pgPuzzle ? 4U : 1U) << onde;
+                        ConferirSemToques(cabecalho, *medidor, onde);
+                        ConferirSemToques(porBaixo, *medidor, onde);
+                    }
+                }
+            }
+        }
+    }
+    // Só as mais apertadas (cinco secretas em letra grande nas folhas pequenas) ficam de fora.
+    EXPECT_GE(compostas, 50);
+}
+
 TEST(Formatos, MargensEspelhadasENumerosDoLadoDeFora) {
     auto medidor = teste::MedidorReal();
     for (const bool encadernar : {false, true}) {
@@ -509,6 +573,19 @@ TEST(Formatos, AListaQueAAnaliseAceitaCabeNaPaginaEmCadaLetra) {
                     }
                 }
             }
+        }
+    }
+}
+
+// A altura de linha que as contas da ficha dão a cada letra cobre a medida, com pouca folga.
+TEST(Formatos, AAlturaDaLinhaCobreAMedida) {
+    for (const TFonteLivro fonte : TodasAsFontes) {
+        auto medidor = teste::MedidorReal(fonte);
+        for (const double s : {8.0, 11.0, 14.0, 16.0, 36.0}) {
+            const double conta = PtParaMm(s) * AlturaDaLinhaEm(fonte);
+            EXPECT_LE(medidor->AlturaTexto(s), conta) << ParaUtf8(DadosFonte(fonte).Opcao) << " " << s;
+            EXPECT_GT(medidor->AlturaTexto(s), conta - PtParaMm(s) * 0.1)
+                << ParaUtf8(DadosFonte(fonte).Opcao) << " " << s;
         }
     }
 }

@@ -40,6 +40,25 @@ TEST(Plano, PaginasENumeracao) {
     }
 }
 
+// A ficha para a aula: os puzzles e depois as chaves, uma por página, todas numeradas, sem capa, regras, separadores
+// nem símbolo, em qualquer formato (as soluções por página e a medianiz não mudam nada).
+TEST(Plano, FichaParaAAula) {
+    TOpcoesImpressao ficha;
+    ficha.Ficha = true;
+    EXPECT_EQ(PlanoDePaginas(1, ficha), (std::vector<TDescPagina>{{pgPuzzle, 0, 1}, {pgSolucoes, 0, 2}}));
+    const std::vector<TDescPagina> tres{{pgPuzzle, 0, 1},   {pgPuzzle, 1, 2},   {pgPuzzle, 2, 3},
+                                        {pgSolucoes, 0, 4}, {pgSolucoes, 1, 5}, {pgSolucoes, 2, 6}};
+    for (const TFormatoPagina f : TodosOsFormatos) {
+        for (const bool grande : {false, true}) {
+            TOpcoesImpressao imp{f, true, grande};
+            imp.Ficha = true;
+            imp.Lista = TEstiloLista::elEscondida;
+            EXPECT_EQ(PlanoDePaginas(3, imp, 20), tres) << ParaUtf8(Folha(f).Opcao) << grande;
+            EXPECT_EQ(NumPaginasLivro(40, imp, 20), 80);
+        }
+    }
+}
+
 // O plano e a geometria de cada formato, num livro de 100 puzzles de 20 × 20 com 30 palavras (ou no maior
 // lado que cabe): a mancha, a célula, as soluções por página e as páginas.
 TEST(Plano, GeometriaPorFormato) {
