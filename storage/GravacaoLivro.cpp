@@ -4,6 +4,7 @@
 #include "core/Erro.hpp"
 #include "core/Ficheiros.hpp"
 #include "core/Texto.hpp"
+#include "layout/Imagens.hpp"
 #include "layout/Pdf.hpp"
 #include "storage/LivroJson.hpp"
 
@@ -28,6 +29,21 @@ std::optional<TMedidasCapa> MedidasDaCapa(const TFicheirosDoLivro& ficheiros, co
                         SangriaMm};
 }
 
+// Cada imagem composta vai logo para o seu temporário na pasta, para o livro inteiro nunca estar em memória.
+TGravacaoConjunta::TFalha GravarImagens(TGravacaoConjunta& gravacao, const std::filesystem::path& pasta,
+                                        const TDadosLivro& livro, const std::function<bool()>& cancelado) {
+    TImagensDoLivro imagens(livro);
+    auto falha = gravacao.AcrescentarPasta(pasta);
+    for (std::size_t i = 0; i < imagens.Quantas() && !falha; ++i) {
+        if (cancelado && cancelado()) {
+            throw ECancelado(u"Gravação cancelada.");
+        }
+        const TImagemDoLivro imagem = imagens.Imagem(i);
+        falha = gravacao.Acrescentar(pasta / imagem.Nome, imagem.Bytes);
+    }
+    return falha;
+}
+
 } // namespace
 
 std::optional<std::u16string> ConflitoDeDestinos(const TFicheirosDoLivro& f) {
@@ -36,6 +52,19 @@ std::optional<std::u16string> ConflitoDeDestinos(const TFicheirosDoLivro& f) {
     }
     if (f.Capa && (MesmoFicheiro(*f.Capa, f.Pdf) || (f.Json && MesmoFicheiro(*f.Capa, *f.Json)))) {
         return u"A capa não pode ser o mesmo ficheiro que o PDF ou o JSON.";
+    }
+    if (f.Imagens) {
+        for (const std::optional<std::filesystem::path>& destino : {std::optional(f.Pdf), f.Json, f.Capa, f.Origem}) {
+            if (!destino) {
+                continue;
+            }
+            const std::filesystem::path pasta = destino->has_parent_path() ? destino->parent_path() : ".";
+            if (MesmoFicheiro(*destino, *f.Imagens) ||
+                (NomeDeImagemDoLivro(destino->filename().string()) && MesmoFicheiro(pasta, *f.Imagens))) {
+                return u"As imagens não podem ficar no lugar do PDF, do JSON, da capa ou do livro que se imprime "
+                       u"outra vez.";
+            }
+        }
     }
     if (f.Origem) {
         for (const std::optional<std::filesystem::path>& destino : {std::optional(f.Pdf), f.Json, f.Capa}) {
@@ -65,6 +94,9 @@ std::int32_t GravarFicheirosDoLivro(const TFicheirosDoLivro& ficheiros, const TD
         // A lombada mede-se pelas páginas do PDF acabado de compor.
         falha = gravacao.Acrescentar(*ficheiros.Capa, CapaEmPdf(livro, pdf.Paginas, ficheiros.Papel).Bytes);
     }
+    if (ficheiros.Imagens && !falha) {
+        falha = GravarImagens(gravacao, *ficheiros.Imagens, livro, cancelado);
+    }
     if (!falha) {
         falha = gravacao.Confirmar();
     }
@@ -82,6 +114,11 @@ std::filesystem::path JsonAoLado(const std::filesystem::path& pdf) {
 std::filesystem::path CapaAoLado(const std::filesystem::path& pdf) {
     std::filesystem::path capa = pdf;
     return capa.replace_filename(pdf.stem().string() + "_capa.pdf");
+}
+
+std::filesystem::path ImagensAoLado(const std::filesystem::path& pdf) {
+    std::filesystem::path pasta = pdf;
+    return pasta.replace_filename(pdf.stem().string() + "_imagens");
 }
 
 std::u16string AvisoDaCapa(std::int32_t paginas) {
