@@ -90,6 +90,7 @@ std::string NomeDaOpcao(const std::string& mensagem) {
 struct TBrutos {
     std::string Tamanho, Direcoes, MinLetras, MaxLetras, Palavras, Puzzles, Livro, Titulo, Semente;
     std::string Saida, Json, Temas, Importar, Formato, Reimprimir, Capa, Papel, Fonte;
+    std::string Imagens;
     std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor, Forma, FormaFicheiro, Mensagem, Mensagens;
     std::string Dificuldade, Secretas, Lista, PalavrasDe;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
@@ -219,6 +220,9 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     app.add_flag("--minusculas", b.Minusculas, "A grelha, a lista e as soluções em letras minúsculas.");
     opcao("--capa", b.Capa, "FICHEIRO.pdf",
           "Grava também a capa para impressão (verso, lombada e frente, com sangria).");
+    opcao("--imagens", b.Imagens, "PASTA",
+          "Grava também cada puzzle e cada solução em PNG (cinzento, 300 ppp) e SVG, e a frente da capa em PNG, "
+          "nesta pasta (criada se não existe).");
     opcao("--papel", b.Papel, "PAPEL", "O papel do miolo, que dá a largura da lombada: branco ou creme (branco).");
     opcao("--autor", b.Autor, "TEXTO",
           "O livro passa a ser do autor (até " + n(MaximoDoAutor) +
@@ -443,7 +447,8 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
         }
     }
     LerAutoria(app, b, r);
-    r.TemOpcoesDoLivro = std::any_of(std::begin(OpcoesDoLivro), std::end(OpcoesDoLivro), dada);
+    // --imagens também só acompanha um livro.
+    r.TemOpcoesDoLivro = std::any_of(std::begin(OpcoesDoLivro), std::end(OpcoesDoLivro), dada) || dada("--imagens");
 }
 
 // Os ficheiros e as pastas.
@@ -457,6 +462,7 @@ void LerFicheiros(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
     r.Saida = caminho("--saida", b.Saida);
     r.Json = caminho("--json", b.Json);
     r.Capa = caminho("--capa", b.Capa);
+    r.Imagens = caminho("--imagens", b.Imagens);
     r.PastaTemas = caminho("--temas", b.Temas);
     r.Importar = caminho("--importar", b.Importar);
     r.Reimprimir = caminho("--reimprimir", b.Reimprimir);
@@ -472,7 +478,7 @@ void RecusarJuntas(const CLI::App& app, const TArgumentos& r) {
         throw EArgumentos("--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, "
                           "--letra-grande, --fonte, --lista, --minusculas, --titulo, --autor, --editora, --isbn, "
                           "--licenca, --ano, --sinopse, "
-                          "--cor, --saida, --json, --capa, --papel e --temas.",
+                          "--cor, --saida, --json, --capa, --imagens, --papel e --temas.",
                           EstadoLinhaDeComando);
     }
     if (r.Substituir && !r.Importar) {

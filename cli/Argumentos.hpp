@@ -57,9 +57,9 @@ struct TArgumentos {
     std::optional<std::u16string> Livro;
     std::optional<std::u16string> Forma; // vazia: o quadrado
     std::optional<std::filesystem::path> FormaFicheiro;
-    std::optional<std::u16string> Mensagem;         // «auto» ou a frase
-    std::optional<std::filesystem::path> Mensagens; // uma frase por linha
-    std::optional<std::u16string> ListaPropria;         // as palavras escritas em --palavras
+    std::optional<std::u16string> Mensagem;              // «auto» ou a frase
+    std::optional<std::filesystem::path> Mensagens;      // uma frase por linha
+    std::optional<std::u16string> ListaPropria;          // as palavras escritas em --palavras
     std::optional<std::filesystem::path> ListaPropriaDe; // um ficheiro de palavras, lido como tema sem o importar
     std::optional<TDificuldade> Dificuldade;
     std::optional<std::int32_t> Secretas;
@@ -73,6 +73,7 @@ struct TArgumentos {
     TAutoriaPedida Autoria;
     std::optional<std::filesystem::path> Capa;
     TPapel Papel = TPapel::ppBranco;
+    std::optional<std::filesystem::path> Imagens; // a pasta das imagens de --imagens
 
     std::optional<std::filesystem::path> PastaTemas;
     bool Listar = false;
