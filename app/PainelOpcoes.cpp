@@ -205,10 +205,11 @@ void TPainelOpcoes::CriarImpressao() {
     // O que se grava ao lado do PDF, e se ele se abre, numa linha à parte das opções do livro impresso.
     CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
     CheckBoxJson = Caixa(impressao, "CheckBoxJson", "Gravar também o JSON", false);
+    CheckBoxImagens = Caixa(impressao, "CheckBoxImagens", "Gravar imagens", false);
     CheckBoxAbrirPDF = Caixa(impressao, "CheckBoxAbrirPDF", "Abrir PDF", true);
     auto* gravacao = new QHBoxLayout;
     gravacao->setSpacing(16);
-    for (QCheckBox* c : {CheckBoxCapa, CheckBoxJson, CheckBoxAbrirPDF}) {
+    for (QCheckBox* c : {CheckBoxCapa, CheckBoxJson, CheckBoxImagens, CheckBoxAbrirPDF}) {
         gravacao->addWidget(c);
     }
     gravacao->addStretch(1);
@@ -548,7 +549,8 @@ void TPainelOpcoes::DefinirAutoria(const TAutoria& autoria) {
 }
 
 TGravacaoPedida TPainelOpcoes::LerGravacao() const {
-    return {CheckBoxJson->isChecked(), CheckBoxCapa->isChecked(), CheckBoxAbrirPDF->isChecked()};
+    return {CheckBoxJson->isChecked(), CheckBoxCapa->isChecked(), CheckBoxAbrirPDF->isChecked(),
+            CheckBoxImagens->isChecked()};
 }
 
 std::optional<TConfigLivro> TPainelOpcoes::LadoEEntrada() const {

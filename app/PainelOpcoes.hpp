@@ -41,6 +41,7 @@ struct TGravacaoPedida {
     bool Json = false;
     bool Capa = false;
     bool AbrirPdf = false;
+    bool Imagens = false;
 };
 
 class TPainelOpcoes final : public QWidget {
@@ -150,6 +151,7 @@ private:
     QCheckBox* CheckBoxMinusculas = nullptr;
     QCheckBox* CheckBoxCapa = nullptr;
     QCheckBox* CheckBoxJson = nullptr;
+    QCheckBox* CheckBoxImagens = nullptr;
     QLineEdit* EditAutor = nullptr;
     QLineEdit* EditEditora = nullptr;
     QLineEdit* EditIsbn = nullptr;
