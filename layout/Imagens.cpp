@@ -1,7 +1,8 @@
 // As imagens do livro: cada uma é um TCanvasCairo sobre um contexto do cairo com a unidade de 1/300 de polegada,
-// como o do PDF, com a origem no canto do que se recorta. O PNG sai de uma superfície RGB24 pintada de branco,
-// passada a cinzento numa superfície A8 (que o cairo grava como cinzento de 8 bits) e com o bloco pHYs, que o
-// cairo não escreve, acrescentado a seguir ao cabeçalho.
+// como o do PDF, com a origem no canto do que se recorta. Um PNG cinzento compõe-se numa superfície A8 com o cinzento
+// no alfa, que é já a imagem, um byte por ponto: um RGB24 passado a cinzento escreveria e leria quatro vezes mais
+// memória. Grava-o o libpng, o mesmo que o cairo usa: o cairo gravaria uma superfície A8 como cinzento de 8 bits, mas
+// sem o bloco pHYs da resolução e com a compressão mais lenta.
 #include "layout/Imagens.hpp"
 
 #include "core/Erro.hpp"
@@ -13,12 +14,12 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <png.h>
 
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <span>
+#include <new>
 
 namespace zelta {
 
@@ -42,20 +43,24 @@ TRecorte RecorteDe(const TRectMm& r) {
     return {MmParaPx(r.X, Dpi), MmParaPx(r.Y, Dpi), MmParaPx(r.Largura, Dpi), MmParaPx(r.Altura, Dpi)};
 }
 
-// Desenha num contexto já com a unidade e a origem da página.
-using TDesenho = std::function<void(cairo_t*, TFontesCairo&)>;
+// O que se desenha num contexto já com a unidade e a origem da página, e com que tinta.
+struct TContexto {
+    cairo_t* Cairo = nullptr;
+    TFontesCairo& Fontes;
+    TTintaCairo Tinta = TTintaCairo::tcCor;
+};
+using TDesenho = std::function<void(const TContexto&)>;
 
 // Uma só página do compositor, sobre um contexto já pronto.
 class TDestinoUmaPagina final : public IDestinoPaginas {
 public:
-    TDestinoUmaPagina(cairo_t* AContexto, TFontesCairo& AFontes) : FContexto(AContexto), FFontes(AFontes) {}
+    explicit TDestinoUmaPagina(const TContexto& AContexto) : FContexto(AContexto) {}
     std::shared_ptr<ICanvasPagina> NovaPagina() override {
-        return std::make_shared<TCanvasCairo>(FContexto, Dpi, FFontes);
+        return std::make_shared<TCanvasCairo>(FContexto.Cairo, Dpi, FContexto.Fontes, FContexto.Tinta);
     }
 
 private:
-    cairo_t* FContexto;
-    TFontesCairo& FFontes;
+    const TContexto& FContexto;
 };
 
 [[noreturn]] void FalhaDoCairo(const std::string& nome, cairo_status_t estado) {
@@ -70,12 +75,16 @@ cairo_status_t Escrever(void* fecho, const unsigned char* dados, unsigned int n)
 }
 
 // Pinta de branco, põe a origem no canto do recorte e desenha; o canvas descarrega antes de o contexto acabar.
+// No A8, o SOURCE põe cada cinzento em vez de o juntar ao que está por baixo, como faz a tinta opaca no RGB.
 void PintarRecorte(const std::string& nome, cairo_t* cr, const TRecorte& r, TFontesCairo& fontes,
-                   const TDesenho& desenhar) {
+                   const TDesenho& desenhar, TTintaCairo tinta) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
+    if (tinta == TTintaCairo::tcCinzentoNoAlfa) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    }
     cairo_translate(cr, -r.X, -r.Y);
-    desenhar(cr, fontes);
+    desenhar({cr, fontes, tinta});
     const cairo_status_t estado = cairo_status(cr);
     cairo_destroy(cr);
     if (estado != CAIRO_STATUS_SUCCESS) {
@@ -83,101 +92,105 @@ void PintarRecorte(const std::string& nome, cairo_t* cr, const TRecorte& r, TFon
     }
 }
 
-std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
-    static const auto tabela = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) {
-                c = (c & 1) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
-            }
-            t[n] = c;
+void EscreverPng(png_structp png, png_bytep dados, png_size_t n) {
+    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    bool semMemoria = false;
+    try {
+        bytes.insert(bytes.end(), dados, dados + n);
+    } catch (const std::bad_alloc&) {
+        semMemoria = true;
+    }
+    // Fora do catch: o png_error salta por cima das tramas até ao setjmp.
+    if (semMemoria) {
+        png_error(png, "sem memória");
+    }
+}
+
+void DescarregarPng(png_structp) {}
+
+[[noreturn]] void ErroDoPng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void AvisoDoPng(png_structp, png_const_charp) {}
+
+// Uma linha RGB24 (xRGB em palavras de 32 bits) em RGB de 8 bits.
+void LinhaRgb(const unsigned char* origem, int largura, png_byte* linha) {
+    for (int x = 0; x < largura; ++x) {
+        std::uint32_t p = 0;
+        std::memcpy(&p, origem + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        linha[3 * x] = static_cast<png_byte>(p >> 16);
+        linha[3 * x + 1] = static_cast<png_byte>(p >> 8);
+        linha[3 * x + 2] = static_cast<png_byte>(p);
+    }
+}
+
+// As linhas da superfície no PNG: as de um A8 tal e qual, em cinzento, e as de um RGB24 em RGB. Sem filtro e com a
+// compressão mais rápida do zlib: a página é quase toda branca, e os filtros que o libpng experimenta linha a linha,
+// com o nível normal do zlib, custam mais de cem milissegundos por página e não a encolhem a metade. Só tipos
+// triviais entre o setjmp e o fim: o salto não chama destrutores.
+bool EscreverLinhas(png_structp png, png_infop info, std::vector<std::uint8_t>* bytes, cairo_surface_t* superficie,
+                    png_byte* linha) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    const bool cinzento = cairo_image_surface_get_format(superficie) == CAIRO_FORMAT_A8;
+    const int largura = cairo_image_surface_get_width(superficie);
+    const int altura = cairo_image_surface_get_height(superficie);
+    const int passo = cairo_image_surface_get_stride(superficie);
+    unsigned char* dados = cairo_image_surface_get_data(superficie);
+    const auto porMetro = static_cast<png_uint_32>(std::lround(Dpi / 0.0254));
+    png_set_write_fn(png, bytes, EscreverPng, DescarregarPng);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(largura), static_cast<png_uint_32>(altura), 8,
+                 cinzento ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_pHYs(png, info, porMetro, porMetro, PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    for (int y = 0; y < altura; ++y) {
+        unsigned char* origem = dados + static_cast<std::ptrdiff_t>(y) * passo;
+        if (cinzento) {
+            png_write_row(png, origem);
+        } else {
+            LinhaRgb(origem, largura, linha);
+            png_write_row(png, linha);
         }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFU;
-    for (const std::uint8_t b : bytes) {
-        c = tabela[(c ^ b) & 0xFF] ^ (c >> 8);
     }
-    return c ^ 0xFFFFFFFFU;
+    png_write_end(png, info);
+    return true;
 }
 
-void Acrescentar32(std::vector<std::uint8_t>& v, std::uint32_t n) {
-    for (int s = 24; s >= 0; s -= 8) {
-        v.push_back(static_cast<std::uint8_t>(n >> s));
-    }
-}
-
-// O bloco pHYs (pontos por metro, nos dois sentidos) logo a seguir ao IHDR, que é sempre o primeiro: tem de vir
-// antes dos dados da imagem.
-void AcrescentarResolucao(const std::string& nome, std::vector<std::uint8_t>& png) {
-    constexpr std::size_t FimDoCabecalho = 8 + 4 + 4 + 13 + 4;
-    if (png.size() < FimDoCabecalho || std::memcmp(png.data() + 12, "IHDR", 4) != 0) {
+// A superfície num PNG de 8 bits, com os 300 ppp no bloco pHYs.
+std::vector<std::uint8_t> GravarPng(const std::string& nome, cairo_surface_t* superficie) {
+    cairo_surface_flush(superficie);
+    std::vector<std::uint8_t> bytes;
+    std::vector<png_byte> linha(static_cast<std::size_t>(cairo_image_surface_get_width(superficie)) * 3);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ErroDoPng, AvisoDoPng);
+    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+    const bool escrito = info != nullptr && EscreverLinhas(png, info, &bytes, superficie, linha.data());
+    png_destroy_write_struct(&png, &info);
+    if (!escrito) {
         FalhaDoCairo(nome, CAIRO_STATUS_PNG_ERROR);
     }
-    const auto porMetro = static_cast<std::uint32_t>(std::lround(Dpi / 0.0254));
-    std::vector<std::uint8_t> bloco;
-    Acrescentar32(bloco, 9);
-    for (const char c : {'p', 'H', 'Y', 's'}) {
-        bloco.push_back(static_cast<std::uint8_t>(c));
-    }
-    Acrescentar32(bloco, porMetro);
-    Acrescentar32(bloco, porMetro);
-    bloco.push_back(1); // a unidade é o metro
-    Acrescentar32(bloco, Crc32(std::span(bloco).subspan(4)));
-    png.insert(png.begin() + FimDoCabecalho, bloco.begin(), bloco.end());
-}
-
-// A mesma imagem num A8, um byte de cinzento por ponto, que o cairo grava como cinzento de 8 bits (com 255, o
-// opaco, a branco). Os pesos da luminância somam 256: um cinzento do canvas (R = G = B) fica exatamente o mesmo.
-TSuperficie EmCinzento(cairo_surface_t* rgb) {
-    const int largura = cairo_image_surface_get_width(rgb);
-    const int altura = cairo_image_surface_get_height(rgb);
-    TSuperficie cinza{cairo_image_surface_create(CAIRO_FORMAT_A8, largura, altura)};
-    if (cairo_surface_status(cinza.get()) != CAIRO_STATUS_SUCCESS) {
-        return cinza;
-    }
-    cairo_surface_flush(rgb);
-    cairo_surface_flush(cinza.get());
-    const unsigned char* origem = cairo_image_surface_get_data(rgb);
-    unsigned char* destino = cairo_image_surface_get_data(cinza.get());
-    const int passoOrigem = cairo_image_surface_get_stride(rgb);
-    const int passoDestino = cairo_image_surface_get_stride(cinza.get());
-    for (int y = 0; y < altura; ++y) {
-        const unsigned char* linha = origem + static_cast<std::ptrdiff_t>(y) * passoOrigem;
-        unsigned char* saida = destino + static_cast<std::ptrdiff_t>(y) * passoDestino;
-        for (int x = 0; x < largura; ++x) {
-            std::uint32_t p = 0;
-            std::memcpy(&p, linha + static_cast<std::ptrdiff_t>(x) * 4, 4);
-            const std::uint32_t r = (p >> 16) & 0xFF;
-            const std::uint32_t g = (p >> 8) & 0xFF;
-            const std::uint32_t b = p & 0xFF;
-            saida[x] = static_cast<unsigned char>((77 * r + 150 * g + 29 * b + 128) >> 8);
-        }
-    }
-    cairo_surface_mark_dirty(cinza.get());
-    return cinza;
-}
-
-std::vector<std::uint8_t> EmPng(const std::string& nome, const TRecorte& r, TFontesCairo& fontes,
-                                const TDesenho& desenhar, bool cores) {
-    TSuperficie rgb{cairo_image_surface_create(CAIRO_FORMAT_RGB24, r.Largura, r.Altura)};
-    if (const cairo_status_t estado = cairo_surface_status(rgb.get()); estado != CAIRO_STATUS_SUCCESS) {
-        FalhaDoCairo(nome, estado);
-    }
-    PintarRecorte(nome, cairo_create(rgb.get()), r, fontes, desenhar);
-    const TSuperficie cinza = cores ? TSuperficie{} : EmCinzento(rgb.get());
-    cairo_surface_t* gravada = cores ? rgb.get() : cinza.get();
-    std::vector<std::uint8_t> bytes;
-    cairo_status_t estado = cairo_surface_status(gravada);
-    if (estado == CAIRO_STATUS_SUCCESS) {
-        estado = cairo_surface_write_to_png_stream(gravada, Escrever, &bytes);
-    }
-    if (estado != CAIRO_STATUS_SUCCESS) {
-        FalhaDoCairo(nome, estado);
-    }
-    AcrescentarResolucao(nome, bytes);
     return bytes;
+}
+
+// Compõe numa superfície pintada de branco, A8 a cinzento ou RGB24 a cores, do tamanho do recorte (a de antes, se é
+// igual), e grava o PNG.
+std::vector<std::uint8_t> EmPng(const std::string& nome, const TRecorte& r, TFontesCairo& fontes,
+                                const TDesenho& desenhar, bool cores, TSuperficie& superficie) {
+    const cairo_format_t formato = cores ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_A8;
+    if (!superficie || cairo_image_surface_get_format(superficie.get()) != formato ||
+        cairo_image_surface_get_width(superficie.get()) != r.Largura ||
+        cairo_image_surface_get_height(superficie.get()) != r.Altura) {
+        superficie.reset(cairo_image_surface_create(formato, r.Largura, r.Altura));
+    }
+    if (const cairo_status_t estado = cairo_surface_status(superficie.get()); estado != CAIRO_STATUS_SUCCESS) {
+        superficie.reset();
+        FalhaDoCairo(nome, estado);
+    }
+    PintarRecorte(nome, cairo_create(superficie.get()), r, fontes, desenhar,
+                  cores ? TTintaCairo::tcCor : TTintaCairo::tcCinzentoNoAlfa);
+    return GravarPng(nome, superficie.get());
 }
 
 std::vector<std::uint8_t> EmSvg(const std::string& nome, const TRecorte& r, TFontesCairo& fontes,
@@ -189,7 +202,7 @@ std::vector<std::uint8_t> EmSvg(const std::string& nome, const TRecorte& r, TFon
     cairo_svg_surface_set_document_unit(svg.get(), CAIRO_SVG_UNIT_PT);
     cairo_t* cr = cairo_create(svg.get());
     cairo_scale(cr, PtPorUnidade, PtPorUnidade);
-    PintarRecorte(nome, cr, r, fontes, desenhar);
+    PintarRecorte(nome, cr, r, fontes, desenhar, TTintaCairo::tcCor);
     cairo_surface_finish(svg.get());
     if (const cairo_status_t estado = cairo_surface_status(svg.get()); estado != CAIRO_STATUS_SUCCESS) {
         FalhaDoCairo(nome, estado);
@@ -210,6 +223,7 @@ struct TImagensDoLivro::TDados {
     TFontesCairo Fontes;
     std::vector<std::size_t> PaginaDoPuzzle; // o índice da página de cada puzzle no plano
     std::size_t Algarismos = 2;
+    TSuperficie Superficie; // a do último PNG, que serve ao seguinte do mesmo tamanho
 
     explicit TDados(const TDadosLivro& livro)
         : Livro(livro), Compositor(livro), Fontes(livro.Impressao.Fonte),
@@ -253,12 +267,12 @@ TImagemDoLivro TImagensDoLivro::Imagem(std::size_t i) {
     if (i >= 4 * n) {
         const TGeometriaCapa capa =
             GeometriaDaCapa(d.Livro.Impressao.Formato, d.Compositor.NumPaginas(), TPapel::ppBranco);
-        const TDesenho desenho = [&](cairo_t* cr, TFontesCairo& fontes) {
-            TCanvasCairo canvas(cr, Dpi, fontes);
+        const TDesenho desenho = [&](const TContexto& c) {
+            TCanvasCairo canvas(c.Cairo, Dpi, c.Fontes, c.Tinta);
             DesenharCapaImpressao(canvas, capa, d.Livro);
         };
-        imagem.Bytes =
-            EmPng(imagem.Nome, RecorteDe(capa.Frente), d.Fontes, desenho, d.Livro.Autoria.Cor != TCorCapa::ccBranco);
+        imagem.Bytes = EmPng(imagem.Nome, RecorteDe(capa.Frente), d.Fontes, desenho,
+                             d.Livro.Autoria.Cor != TCorCapa::ccBranco, d.Superficie);
         return imagem;
     }
     const std::size_t puzzle = (i % (2 * n)) / 2;
@@ -268,8 +282,8 @@ TImagemDoLivro TImagensDoLivro::Imagem(std::size_t i) {
         const std::size_t j = d.PaginaDoPuzzle[puzzle];
         const TFolha& folha = Folha(d.Livro.Impressao.Formato);
         recorte = RecorteDe({0, 0, folha.Largura, folha.Altura});
-        desenho = [&d, j](cairo_t* cr, TFontesCairo& fontes) {
-            TDestinoUmaPagina destino(cr, fontes);
+        desenho = [&d, j](const TContexto& c) {
+            TDestinoUmaPagina destino(c);
             d.Compositor.Compor(destino, j, j + 1);
         };
     } else {
@@ -277,12 +291,12 @@ TImagemDoLivro TImagensDoLivro::Imagem(std::size_t i) {
         area = {area.X - MargemDaSolucaoMm, area.Y - MargemDaSolucaoMm, area.Largura + 2 * MargemDaSolucaoMm,
                 area.Altura + 2 * MargemDaSolucaoMm};
         recorte = RecorteDe(area);
-        desenho = [&d, puzzle](cairo_t* cr, TFontesCairo& fontes) {
-            TCanvasCairo canvas(cr, Dpi, fontes);
+        desenho = [&d, puzzle](const TContexto& c) {
+            TCanvasCairo canvas(c.Cairo, Dpi, c.Fontes, c.Tinta);
             d.Compositor.DesenharSolucao(canvas, puzzle);
         };
     }
-    imagem.Bytes = i % 2 == 0 ? EmPng(imagem.Nome, recorte, d.Fontes, desenho, false)
+    imagem.Bytes = i % 2 == 0 ? EmPng(imagem.Nome, recorte, d.Fontes, desenho, false, d.Superficie)
                               : EmSvg(imagem.Nome, recorte, d.Fontes, desenho);
     return imagem;
 }
