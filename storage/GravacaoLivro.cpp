@@ -58,9 +58,10 @@ std::optional<std::u16string> ConflitoDeDestinos(const TFicheirosDoLivro& f) {
             if (!destino) {
                 continue;
             }
-            const std::filesystem::path pasta = destino->has_parent_path() ? destino->parent_path() : ".";
+            // O destino é a pasta, ou é a imagem com o nome dele dentro da pasta.
+            const std::string nome = destino->filename().string();
             if (MesmoFicheiro(*destino, *f.Imagens) ||
-                (NomeDeImagemDoLivro(destino->filename().string()) && MesmoFicheiro(pasta, *f.Imagens))) {
+                (NomeDeImagemDoLivro(nome) && MesmoFicheiro(*destino, *f.Imagens / nome))) {
                 return u"As imagens não podem ficar no lugar do PDF, do JSON, da capa ou do livro que se imprime "
                        u"outra vez.";
             }
