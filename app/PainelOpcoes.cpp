@@ -209,11 +209,13 @@ void TPainelOpcoes::CriarImpressao() {
     CheckBoxAbrirPDF = Caixa(impressao, "CheckBoxAbrirPDF", "Abrir PDF", true);
     auto* gravacao = new QHBoxLayout;
     gravacao->setSpacing(16);
-    for (QCheckBox* c : {CheckBoxCapa, CheckBoxJson, CheckBoxImagens, CheckBoxAbrirPDF}) {
+    for (QCheckBox* c : {CheckBoxCapa, CheckBoxJson, CheckBoxAbrirPDF}) {
         gravacao->addWidget(c);
     }
     gravacao->addStretch(1);
     grelha->addLayout(gravacao, 3, 0, 1, 3);
+    // Numa linha só dela: ao lado das outras, a secção não caberia num ecrã estreito.
+    grelha->addWidget(CheckBoxImagens, 4, 0, 1, 3, Qt::AlignLeft);
     grelha->setColumnStretch(2, 1);
     Seccoes->addTab(impressao, QStringLiteral("Impressão"));
 }
