@@ -16,9 +16,11 @@
 #include <cairo.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <new>
 
 namespace zelta {
@@ -193,6 +195,45 @@ std::vector<std::uint8_t> EmPng(const std::string& nome, const TRecorte& r, TFon
     return GravarPng(nome, superficie.get());
 }
 
+// O cairo nomeia os grupos das superfícies e das imagens de um SVG (surface1547, image12) pelo número de cada
+// superfície no processo inteiro, que depende do que se compôs antes e, com dois fios, da vez de cada um. Numerados
+// pela ordem em que aparecem no ficheiro, o mesmo livro dá sempre o mesmo SVG.
+void RenumerarSuperficies(std::vector<std::uint8_t>& svg) {
+    std::string texto(svg.begin(), svg.end());
+    std::string saida;
+    saida.reserve(texto.size());
+    std::map<std::string, std::string> novos;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        std::size_t prefixo = 0;
+        for (const std::string_view p : {std::string_view("surface"), std::string_view("image")}) {
+            if (texto.compare(i, p.size(), p) == 0) {
+                prefixo = p.size();
+            }
+        }
+        std::size_t fim = i + prefixo;
+        while (prefixo > 0 && fim < texto.size() && texto[fim] >= '0' && texto[fim] <= '9') {
+            ++fim;
+        }
+        if (prefixo == 0 || fim == i + prefixo) {
+            saida += texto[i++];
+            continue;
+        }
+        const std::string nome = texto.substr(i, fim - i);
+        const std::string tipo = texto.substr(i, prefixo);
+        auto [novo, inserido] = novos.try_emplace(nome);
+        if (inserido) {
+            const auto seguinte = std::count_if(novos.begin(), novos.end(), [&tipo](const auto& n) {
+                return n.first.starts_with(tipo) && !n.second.empty();
+            });
+            novo->second = tipo + std::to_string(seguinte + 1);
+        }
+        saida += novo->second;
+        i = fim;
+    }
+    svg.assign(saida.begin(), saida.end());
+}
+
 std::vector<std::uint8_t> EmSvg(const std::string& nome, const TRecorte& r, TFontesCairo& fontes,
                                 const TDesenho& desenhar) {
     std::vector<std::uint8_t> bytes;
@@ -207,6 +248,7 @@ std::vector<std::uint8_t> EmSvg(const std::string& nome, const TRecorte& r, TFon
     if (const cairo_status_t estado = cairo_surface_status(svg.get()); estado != CAIRO_STATUS_SUCCESS) {
         FalhaDoCairo(nome, estado);
     }
+    RenumerarSuperficies(bytes);
     return bytes;
 }
 

@@ -3,13 +3,16 @@
 
 #include "core/Erro.hpp"
 #include "core/Ficheiros.hpp"
+#include "core/Fios.hpp"
 #include "core/Texto.hpp"
 #include "layout/Imagens.hpp"
 #include "layout/Pdf.hpp"
 #include "storage/LivroJson.hpp"
 
+#include <iterator>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace zelta {
 
@@ -29,17 +32,40 @@ std::optional<TMedidasCapa> MedidasDaCapa(const TFicheirosDoLivro& ficheiros, co
                         SangriaMm};
 }
 
-// Cada imagem composta vai logo para o seu temporário na pasta, para o livro inteiro nunca estar em memória.
+// As imagens compõem-se quatro a quatro em dois fios, cada um com o seu compositor e as suas fontes: este compõe a
+// segunda e a terceira, o outro a primeira e a quarta, e assim cada um leva um PNG e um SVG, que custam muito menos.
+// Cada imagem vai logo para o seu temporário na pasta, pela ordem do livro, e o livro inteiro nunca está em memória.
+// Só este fio grava e pergunta pelo cancelamento, antes de cada quatro.
 TGravacaoConjunta::TFalha GravarImagens(TGravacaoConjunta& gravacao, const std::filesystem::path& pasta,
                                         const TDadosLivro& livro, const std::function<bool()>& cancelado) {
-    TImagensDoLivro imagens(livro);
+    TImagensDoLivro aqui(livro);
+    TImagensDoLivro ali(livro);
+    const std::size_t n = aqui.Quantas();
     auto falha = gravacao.AcrescentarPasta(pasta);
-    for (std::size_t i = 0; i < imagens.Quantas() && !falha; ++i) {
+    for (std::size_t i = 0; i < n && !falha; i += 4) {
         if (cancelado && cancelado()) {
             throw ECancelado(u"Gravação cancelada.");
         }
-        const TImagemDoLivro imagem = imagens.Imagem(i);
-        falha = gravacao.Acrescentar(pasta / imagem.Nome, imagem.Bytes);
+        auto outras = NoutroNucleo([&ali, i, n] {
+            std::vector<TImagemDoLivro> r;
+            for (const std::size_t j : {i, i + 3}) {
+                if (j < n) {
+                    r.push_back(ali.Imagem(j));
+                }
+            }
+            return r;
+        });
+        std::vector<TImagemDoLivro> estas;
+        for (const std::size_t j : {i + 1, i + 2}) {
+            if (j < n) {
+                estas.push_back(aqui.Imagem(j));
+            }
+        }
+        std::vector<TImagemDoLivro> ordem = outras.get();
+        ordem.insert(ordem.begin() + 1, std::make_move_iterator(estas.begin()), std::make_move_iterator(estas.end()));
+        for (std::size_t k = 0; k < ordem.size() && !falha; ++k) {
+            falha = gravacao.Acrescentar(pasta / ordem[k].Nome, ordem[k].Bytes);
+        }
     }
     return falha;
 }

@@ -191,7 +191,8 @@ TEST(ImagensDoLivro, UmLivroDeDoisPuzzlesGravaAsNoveImagensNumaPastaNova) {
     }
 }
 
-// A capa de cor sai a cores; os nomes levam três algarismos num livro de 100 puzzles, para se ordenarem bem.
+// A capa de cor sai a cores; o SVG não depende do que se compôs antes; os nomes levam três algarismos num livro de
+// 100 puzzles, para se ordenarem bem.
 TEST(ImagensDoLivro, CapaDeCorENomesDeUmLivroDeCemPuzzles) {
     TDadosLivro livro = LivroDe(2);
     livro.Autoria.Cor = TCorCapa::ccVerde;
@@ -202,6 +203,10 @@ TEST(ImagensDoLivro, CapaDeCorENomesDeUmLivroDeCemPuzzles) {
     const TCabecalhoPng c = CabecalhoPng(std::string(capa.Bytes.begin(), capa.Bytes.end()));
     EXPECT_EQ(c.Cor, 2);
     EXPECT_EQ(c.Largura, 2480U);
+
+    // O mesmo SVG outra vez, depois de o cairo ter feito mais superfícies, sai igual, byte a byte.
+    const TImagemDoLivro svg = imagens.Imagem(1);
+    EXPECT_EQ(TImagensDoLivro(livro).Imagem(1).Bytes, svg.Bytes);
 
     const TImagensDoLivro cem(LivroDe(100));
     ASSERT_EQ(cem.Quantas(), 401U);
