@@ -50,6 +50,8 @@ void TPainelOpcoes::DefinirDicas() {
     dica(CheckBoxAbrirPDF, "Abre o PDF no visualizador predefinido depois de gravado.");
     dica(CheckBoxJson, "Grava também o livro em JSON ao lado do PDF (o mesmo nome, .json):\n"
                        "com «Abrir livro…» imprime-se outra vez, noutro formato ou com outro título.");
+    dica(CheckBoxImagens, "Grava também cada puzzle e cada solução em PNG (cinzento, 300 ppp) e em SVG, e a frente\n"
+                          "da capa em PNG, numa pasta ao lado do PDF com o nome dele acabado em _imagens.");
     dica(CheckBoxCapa, "Grava também a capa para impressão ao lado do PDF (…_capa.pdf): verso, lombada e frente,\n"
                        "com sangria, para as páginas do livro em papel branco.");
     dica(ComboBoxFormato, "O tamanho das páginas do livro: A4, A5, carta (8,5 × 11 pol.), 8 × 10 ou 6 × 9 pol.");

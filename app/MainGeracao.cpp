@@ -141,6 +141,9 @@ TFicheirosDoLivro TFormMain::FicheirosDoLivro(const std::filesystem::path& pdf, 
     if (gravacao.Capa) {
         f.Capa = CapaAoLado(pdf);
     }
+    if (gravacao.Imagens) {
+        f.Imagens = ImagensAoLado(pdf);
+    }
     f.Entrada = config.Mix ? std::u16string(EntradaMix) : config.Grupo;
     if (FLivroAberto) {
         f.Origem = FFicheiroDoLivroAberto;
@@ -157,6 +160,9 @@ void TFormMain::MostrarGravado(const std::u16string& frase, const std::filesyste
         if (const std::u16string aviso = AvisoDaCapa(paginas); !aviso.empty()) {
             estado += u" Aviso: " + aviso;
         }
+    }
+    if (FOpcoes->LerGravacao().Imagens) {
+        estado += u" Imagens em " + DeUtf8(ImagensAoLado(pdf).string()) + u".";
     }
     Estado(estado);
     FUltimoLivro = pdf;

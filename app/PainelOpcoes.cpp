@@ -220,6 +220,7 @@ void TPainelOpcoes::CriarImpressao() {
     // O que se grava ao lado do PDF, e se ele se abre, numa linha à parte das opções do livro impresso.
     CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
     CheckBoxJson = Caixa(impressao, "CheckBoxJson", "Gravar também o JSON", false);
+    CheckBoxImagens = Caixa(impressao, "CheckBoxImagens", "Gravar imagens", false);
     CheckBoxAbrirPDF = Caixa(impressao, "CheckBoxAbrirPDF", "Abrir PDF", true);
     auto* gravacao = new QHBoxLayout;
     gravacao->setSpacing(16);
@@ -228,6 +229,8 @@ void TPainelOpcoes::CriarImpressao() {
     }
     gravacao->addStretch(1);
     grelha->addLayout(gravacao, 3, 0, 1, 3);
+    // Numa linha só dela: ao lado das outras, a secção não caberia num ecrã estreito.
+    grelha->addWidget(CheckBoxImagens, 4, 0, 1, 3, Qt::AlignLeft);
     grelha->setColumnStretch(2, 1);
     Seccoes->addTab(impressao, QStringLiteral("Impressão"));
 }
@@ -572,7 +575,8 @@ void TPainelOpcoes::DefinirAutoria(const TAutoria& autoria) {
 }
 
 TGravacaoPedida TPainelOpcoes::LerGravacao() const {
-    return {CheckBoxJson->isChecked(), CheckBoxCapa->isChecked(), CheckBoxAbrirPDF->isChecked()};
+    return {CheckBoxJson->isChecked(), CheckBoxCapa->isChecked(), CheckBoxAbrirPDF->isChecked(),
+            CheckBoxImagens->isChecked()};
 }
 
 std::optional<TConfigLivro> TPainelOpcoes::LadoEEntrada() const {

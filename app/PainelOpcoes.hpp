@@ -44,6 +44,7 @@ struct TGravacaoPedida {
     bool Json = false;
     bool Capa = false;
     bool AbrirPdf = false;
+    bool Imagens = false;
 };
 
 class TPainelOpcoes final : public QWidget {
@@ -161,6 +162,7 @@ private:
     QCheckBox* CheckBoxFicha = nullptr;
     QCheckBox* CheckBoxCapa = nullptr;
     QCheckBox* CheckBoxJson = nullptr;
+    QCheckBox* CheckBoxImagens = nullptr;
     QLineEdit* EditAutor = nullptr;
     QLineEdit* EditEditora = nullptr;
     QLineEdit* EditIsbn = nullptr;

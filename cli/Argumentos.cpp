@@ -90,6 +90,7 @@ std::string NomeDaOpcao(const std::string& mensagem) {
 struct TBrutos {
     std::string Tamanho, Direcoes, MinLetras, MaxLetras, Palavras, Puzzles, Livro, Titulo, Semente;
     std::string Saida, Json, Temas, Importar, Formato, Reimprimir, Capa, Papel, Fonte;
+    std::string Imagens;
     std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor, Forma, FormaFicheiro, Mensagem, Mensagens;
     std::string Dificuldade, Secretas, Lista, PalavrasDe;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
@@ -122,12 +123,12 @@ std::u16string LerForma(const std::string& dado) {
 
 // As opções do livro: qualquer delas faz um livro, e nenhuma se junta a --listar nem a --importar.
 constexpr const char* OpcoesDoLivro[] = {
-    "--tamanho",     "--direcoes", "--min-letras", "--max-letras",     "--palavras",    "--puzzles",
-    "--livro",       "--titulo",   "--acentos",    "--semente",        "--saida",       "--json",
-    "--estrito",     "--formato",  "--encadernar", "--letra-grande",   "--capa",        "--papel",
-    "--autor",       "--editora",  "--isbn",       "--licenca",        "--ano",         "--sinopse",
-    "--cor",         "--fonte",    "--forma",      "--forma-ficheiro", "--mensagem",    "--mensagens",
-    "--dificuldade", "--secretas", "--lista",      "--minusculas",     "--palavras-de", "--ficha"};
+    "--tamanho",    "--direcoes",     "--min-letras",  "--max-letras", "--palavras", "--puzzles",    "--livro",
+    "--titulo",     "--acentos",      "--semente",     "--saida",      "--json",     "--estrito",    "--formato",
+    "--encadernar", "--letra-grande", "--capa",        "--papel",      "--autor",    "--editora",    "--isbn",
+    "--licenca",    "--ano",          "--sinopse",     "--cor",        "--fonte",    "--forma",      "--forma-ficheiro",
+    "--mensagem",   "--mensagens",    "--dificuldade", "--secretas",   "--lista",    "--minusculas", "--palavras-de",
+    "--ficha",      "--imagens"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
 constexpr const char* OpcoesDeUmLivroNovo[] = {
     "--tamanho",        "--direcoes", "--min-letras", "--max-letras",  "--palavras", "--puzzles",
@@ -223,6 +224,9 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
                  "depois a chave de cada um, no mesmo tamanho; sem capa nem regras. Com --palavras, um puzzle.");
     opcao("--capa", b.Capa, "FICHEIRO.pdf",
           "Grava também a capa para impressão (verso, lombada e frente, com sangria).");
+    opcao("--imagens", b.Imagens, "PASTA",
+          "Grava também cada puzzle e cada solução em PNG (cinzento, 300 ppp) e SVG, e a frente da capa em PNG, "
+          "nesta pasta (criada se não existe).");
     opcao("--papel", b.Papel, "PAPEL", "O papel do miolo, que dá a largura da lombada: branco ou creme (branco).");
     opcao("--autor", b.Autor, "TEXTO",
           "O livro passa a ser do autor (até " + n(MaximoDoAutor) +
@@ -462,6 +466,7 @@ void LerFicheiros(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
     r.Saida = caminho("--saida", b.Saida);
     r.Json = caminho("--json", b.Json);
     r.Capa = caminho("--capa", b.Capa);
+    r.Imagens = caminho("--imagens", b.Imagens);
     r.PastaTemas = caminho("--temas", b.Temas);
     r.Importar = caminho("--importar", b.Importar);
     r.Reimprimir = caminho("--reimprimir", b.Reimprimir);
@@ -476,7 +481,8 @@ void RecusarJuntas(const CLI::App& app, const TArgumentos& r) {
         (r.Listar || std::any_of(std::begin(OpcoesDeUmLivroNovo), std::end(OpcoesDeUmLivroNovo), dada))) {
         throw EArgumentos("--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, "
                           "--letra-grande, --fonte, --lista, --minusculas, --ficha, --titulo, --autor, --editora, "
-                          "--isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, --papel e --temas.",
+                          "--isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, --imagens, --papel e "
+                          "--temas.",
                           EstadoLinhaDeComando);
     }
     if (r.Substituir && !r.Importar) {

@@ -73,6 +73,7 @@ struct TArgumentos {
     TAutoriaPedida Autoria;
     std::optional<std::filesystem::path> Capa;
     TPapel Papel = TPapel::ppBranco;
+    std::optional<std::filesystem::path> Imagens; // a pasta das imagens de --imagens
 
     std::optional<std::filesystem::path> PastaTemas;
     bool Listar = false;

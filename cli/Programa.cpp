@@ -243,6 +243,9 @@ int Relatar(const TResultadoLivro& r, const TArgumentos& a, const TAmbiente& amb
     if (a.Capa) {
         Escrever(amb.Saida, u"Capa: " + CaminhoParaMostrar(*a.Capa));
     }
+    if (a.Imagens) {
+        Escrever(amb.Saida, u"Imagens: " + CaminhoParaMostrar(*a.Imagens));
+    }
     amb.Saida << "Semente: " << r.Livro.Config.Semente << '\n';
     return r.Relatorio.Falhas.empty() ? SaidaOk : SaidaFaltamPuzzles;
 }
@@ -260,6 +263,11 @@ void VerificarDestinos(const TFicheirosDoLivro& f) {
             throw TFim{SaidaErro, u"Erro: " + FraseFalhaGravar(*destino, erro)};
         }
     }
+    if (f.Imagens) {
+        if (const int erro = VerificarPastaDeDestino(*f.Imagens); erro != 0) {
+            throw TFim{SaidaErro, u"Erro: " + FraseFalhaGravar(*f.Imagens, erro)};
+        }
+    }
 }
 
 // Os ficheiros do livro: o PDF pedido (ou o nome por omissão), com --json o JSON e com --capa a capa; numa
@@ -274,7 +282,8 @@ TFicheirosDoLivro FicheirosDoLivro(const TArgumentos& a, const TConfigLivro& con
         a.Papel,
         entrada,
         {},
-        a.Reimprimir};
+        a.Reimprimir,
+        a.Imagens};
     VerificarDestinos(f);
     return f;
 }
@@ -385,6 +394,9 @@ int Reimprimir(const TArgumentos& a, const std::filesystem::path& pasta, const T
     Escrever(amb.Saida, u"PDF: " + CaminhoParaMostrar(r.Destino));
     if (a.Json) {
         Escrever(amb.Saida, u"JSON: " + CaminhoParaMostrar(*a.Json));
+    }
+    if (a.Imagens) {
+        Escrever(amb.Saida, u"Imagens: " + CaminhoParaMostrar(*a.Imagens));
     }
     return SaidaOk;
 }

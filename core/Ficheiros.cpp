@@ -137,6 +137,11 @@ std::filesystem::path PastaDe(const std::filesystem::path& caminho) {
     return caminho.has_parent_path() ? caminho.parent_path() : std::filesystem::path(".");
 }
 
+// «imagens/» é a pasta «imagens»: sem a barra, a pasta de cima é a de cima dela.
+std::filesystem::path SemBarraNoFim(const std::filesystem::path& pasta) {
+    return pasta.has_filename() || !pasta.has_parent_path() ? pasta : pasta.parent_path();
+}
+
 std::u16string TextoDoCaminho(const std::filesystem::path& caminho) {
     const std::u8string s = caminho.u8string();
     return DeUtf8(std::string_view(reinterpret_cast<const char*>(s.data()), s.size()));
@@ -460,6 +465,60 @@ TGravacaoConjunta::TFalha TGravacaoConjunta::Acrescentar(const std::filesystem::
     return FFalha;
 }
 
+TGravacaoConjunta::~TGravacaoConjunta() {
+    if (FConfirmada) {
+        return;
+    }
+    // Primeiro os temporários, que estão dentro das pastas; uma pasta que não ficou vazia fica.
+    FPendentes.clear();
+    for (auto p = FPastasNovas.rbegin(); p != FPastasNovas.rend(); ++p) {
+        ::rmdir(p->c_str());
+    }
+}
+
+TGravacaoConjunta::TFalha TGravacaoConjunta::AcrescentarPasta(const std::filesystem::path& pasta) {
+    if (FFalha) {
+        return FFalha;
+    }
+    std::filesystem::path real;
+    int erro = ResolverLigacoes(SemBarraNoFim(pasta), real);
+    if (erro == 0 && ::mkdir(real.c_str(), 0777) == 0) {
+        FPastasNovas.push_back(real);
+    } else if (erro == 0 && errno == EEXIST) {
+        struct stat st {};
+        if (::stat(real.c_str(), &st) != 0) {
+            erro = errno;
+        } else if (!S_ISDIR(st.st_mode)) {
+            erro = ENOTDIR;
+        }
+    } else if (erro == 0) {
+        erro = errno;
+    }
+    if (erro != 0) {
+        FFalha = {erro, pasta};
+    }
+    return FFalha;
+}
+
+int VerificarPastaDeDestino(const std::filesystem::path& pasta) {
+    std::filesystem::path real;
+    if (const int erro = ResolverLigacoes(SemBarraNoFim(pasta), real); erro != 0) {
+        return erro;
+    }
+    struct stat st {};
+    if (::stat(real.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) {
+            return ENOTDIR;
+        }
+        return ::access(real.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+    }
+    if (errno != ENOENT) {
+        return errno;
+    }
+    // Uma pasta nova: a de cima tem de existir e aceitar escrita, como para um ficheiro.
+    return VerificarDestino(real);
+}
+
 TGravacaoConjunta::TFalha TGravacaoConjunta::Confirmar() {
     if (FFalha) {
         return FFalha;
@@ -515,6 +574,7 @@ TGravacaoConjunta::TFalha TGravacaoConjunta::Confirmar() {
         }
     }
     apagarCopias();
+    FConfirmada = true;
     return FFalha;
 }
 

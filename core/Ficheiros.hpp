@@ -112,15 +112,29 @@ public:
         std::u16string Frase() const { return FraseFalhaGravar(Caminho, Erro); }
     };
 
+    TGravacaoConjunta() = default;
+    ~TGravacaoConjunta();
+    TGravacaoConjunta(const TGravacaoConjunta&) = delete;
+    TGravacaoConjunta& operator=(const TGravacaoConjunta&) = delete;
+
     // Prepara um destino; devolve a primeira falha até agora (nada foi posto no lugar).
     TFalha Acrescentar(const std::filesystem::path& destino, std::span<const std::uint8_t> bytes);
+    // A pasta de destinos que vêm a seguir: a que já existe (ou aonde a ligação leva), ou uma nova, criada já
+    // (a pasta de cima tem de existir) e apagada outra vez se a gravação não se confirmar.
+    TFalha AcrescentarPasta(const std::filesystem::path& pasta);
     TFalha Confirmar();
 
 private:
+    std::vector<std::filesystem::path> FPastasNovas; // por ordem de criação
     std::vector<std::filesystem::path> FDestinos;
     std::vector<std::unique_ptr<TFicheiroPendente>> FPendentes;
     TFalha FFalha;
+    bool FConfirmada = false;
 };
+
+// Se uma pasta pode receber ficheiros: existe e aceita escrita, ou não existe e a de cima existe e aceita escrita.
+// 0 ou a razão; serve para recusar antes de um trabalho longo.
+int VerificarPastaDeDestino(const std::filesystem::path& pasta);
 
 // Apaga os temporários desta execução ainda por confirmar. Segura dentro de um tratador de sinal (só unlink
 // sobre nomes já guardados, sem memória nova nem trincos); os destinos ficam como estavam. Enquanto um

@@ -4,6 +4,7 @@
 
 #include "core/Erro.hpp"
 #include "core/Texto.hpp"
+#include "layout/ImagemCairo.hpp"
 #include "layout/Medida.hpp"
 
 #include <algorithm>
@@ -22,8 +23,8 @@ std::int32_t Arredondar(double v) { return static_cast<std::int32_t>(std::nearby
 
 } // namespace
 
-TCanvasCairo::TCanvasCairo(cairo_t* ACanvas, std::int32_t ADpi, TFontesCairo& AFontes)
-    : FCanvas(cairo_reference(ACanvas)), FDpi(ADpi), FFontes(AFontes) {}
+TCanvasCairo::TCanvasCairo(cairo_t* ACanvas, std::int32_t ADpi, TFontesCairo& AFontes, TTintaCairo ATinta)
+    : FCanvas(cairo_reference(ACanvas)), FDpi(ADpi), FFontes(AFontes), FTinta(ATinta) {}
 
 TCanvasCairo::~TCanvasCairo() {
     Descarregar();
@@ -125,7 +126,11 @@ void TCanvasCairo::Tracar(const TCaneta& caneta) {
 
 void TCanvasCairo::DefinirCinza(int cinza) {
     const double v = cinza / 255.0;
-    cairo_set_source_rgb(FCanvas, v, v, v);
+    if (FTinta == TTintaCairo::tcCinzentoNoAlfa) {
+        cairo_set_source_rgba(FCanvas, 0, 0, 0, v);
+    } else {
+        cairo_set_source_rgb(FCanvas, v, v, v);
+    }
 }
 
 void TCanvasCairo::Pintar(double espessuraPt, int contorno, int preenchimento) {
@@ -194,7 +199,12 @@ void TCanvasCairo::Fundo(double x, double y, double ALargura, double AAltura, co
     cairo_save(FCanvas);
     cairo_new_path(FCanvas);
     cairo_rectangle(FCanvas, x1, y1, x2 - x1, y2 - y1);
-    cairo_set_source_rgb(FCanvas, ACor.R, ACor.G, ACor.B);
+    if (FTinta == TTintaCairo::tcCinzentoNoAlfa) {
+        const auto canal = [](double c) { return static_cast<std::uint32_t>(std::lround(c * 255)); };
+        DefinirCinza(Luminancia(canal(ACor.R), canal(ACor.G), canal(ACor.B)));
+    } else {
+        cairo_set_source_rgb(FCanvas, ACor.R, ACor.G, ACor.B);
+    }
     cairo_fill(FCanvas);
     cairo_restore(FCanvas);
 }
@@ -343,7 +353,8 @@ void TCanvasCairo::Imagem(double x, double y, double ALargura, double AAltura, s
     cairo_save(FCanvas);
     cairo_new_path(FCanvas);
     // Um ponto da imagem por unidade do dispositivo: nada a escalar aqui.
-    cairo_set_source_surface(FCanvas, img, x1, y1);
+    const TSuperficie cinza = FTinta == TTintaCairo::tcCinzentoNoAlfa ? CinzentoNoAlfa(img) : TSuperficie{};
+    cairo_set_source_surface(FCanvas, cinza ? cinza.get() : img, x1, y1);
     cairo_rectangle(FCanvas, x1, y1, x2 - x1, y2 - y1);
     cairo_fill(FCanvas);
     cairo_restore(FCanvas);

@@ -22,6 +22,11 @@
 
 namespace zelta {
 
+// Como os cinzentos vão para o contexto: em cor (o PDF, o SVG, uma imagem RGB), ou só no alfa, para uma superfície A8
+// que é ela própria a imagem em cinzento (255 é branco), com o operador SOURCE no contexto, que põe o alfa da tinta
+// em vez de o somar ao que lá está.
+enum class TTintaCairo : std::uint8_t { tcCor = 0, tcCinzentoNoAlfa = 1 };
+
 // No PDF paga-se por operação: as letras esperam e saem numa só corrida por fonte e cinzento, e os traços
 // seguidos com a mesma caneta saem num só caminho. O que espera sai antes de qualquer outra pintura, por
 // isso o que ficava por cima continua por cima; só letras de corridas diferentes trocam de ordem entre si,
@@ -30,7 +35,7 @@ class TCanvasCairo final : public ICanvasPagina {
 public:
     // Não é dono do contexto nem das fontes; guarda uma referência ao contexto enquanto vive.
     // Destruí-lo (ou chamar Descarregar) põe na página o que ainda espera: tem de ser antes de a fechar.
-    TCanvasCairo(cairo_t* ACanvas, std::int32_t ADpi, TFontesCairo& AFontes);
+    TCanvasCairo(cairo_t* ACanvas, std::int32_t ADpi, TFontesCairo& AFontes, TTintaCairo ATinta = TTintaCairo::tcCor);
     ~TCanvasCairo() override;
     TCanvasCairo(const TCanvasCairo&) = delete;
     TCanvasCairo& operator=(const TCanvasCairo&) = delete;
@@ -101,6 +106,7 @@ private:
     std::optional<TCaneta> FTracos; // a caneta do caminho pendente, quando há um
     std::vector<cairo_glyph_t> FGlifos;
     std::vector<cairo_glyph_t> FSaida;
+    TTintaCairo FTinta;
 };
 
 } // namespace zelta

@@ -221,4 +221,28 @@ cairo_surface_t* ImagemDoRecurso(std::u16string_view nome) {
     return imagens.emplace(std::u16string(nome), ImagemSobreBranco(*bytes)).first->second.get();
 }
 
+TSuperficie CinzentoNoAlfa(cairo_surface_t* rgb) {
+    const int largura = cairo_image_surface_get_width(rgb);
+    const int altura = cairo_image_surface_get_height(rgb);
+    TSuperficie cinza{cairo_image_surface_create(CAIRO_FORMAT_A8, largura, altura)};
+    if (cairo_surface_status(cinza.get()) != CAIRO_STATUS_SUCCESS) {
+        return cinza;
+    }
+    cairo_surface_flush(rgb);
+    cairo_surface_flush(cinza.get());
+    const int passoO = cairo_image_surface_get_stride(rgb);
+    const int passoD = cairo_image_surface_get_stride(cinza.get());
+    const unsigned char* o = cairo_image_surface_get_data(rgb);
+    unsigned char* d = cairo_image_surface_get_data(cinza.get());
+    for (int y = 0; y < altura; ++y) {
+        for (int x = 0; x < largura; ++x) {
+            std::uint32_t p = 0;
+            std::memcpy(&p, o + static_cast<std::ptrdiff_t>(y) * passoO + static_cast<std::ptrdiff_t>(x) * 4, 4);
+            d[static_cast<std::ptrdiff_t>(y) * passoD + x] = Luminancia((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        }
+    }
+    cairo_surface_mark_dirty(cinza.get());
+    return cinza;
+}
+
 } // namespace zelta

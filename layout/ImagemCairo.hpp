@@ -29,4 +29,13 @@ cairo_surface_t* ImagemDoRecurso(std::u16string_view nome);
 // A imagem reduzida a largura × altura pontos por médias de área (a origem já assente sobre branco, RGB24).
 TSuperficie ReduzirImagem(cairo_surface_t* origem, int largura, int altura);
 
+// O cinzento de uma cor de 8 bits por canal: a luminância, com pesos que somam 256, e por isso um cinzento
+// (R = G = B) fica exatamente o mesmo.
+constexpr std::uint8_t Luminancia(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    return static_cast<std::uint8_t>((77 * r + 150 * g + 29 * b + 128) >> 8);
+}
+
+// Uma imagem RGB24 em A8, com o cinzento de cada ponto no alfa (255 é branco).
+TSuperficie CinzentoNoAlfa(cairo_surface_t* rgb);
+
 } // namespace zelta

@@ -1,6 +1,7 @@
 // O plano das páginas, o compositor e as páginas que não são grelhas: capa, verso, separadores e símbolo.
 #include "layout/Paginas.hpp"
 
+#include "core/Erro.hpp"
 #include "core/Texto.hpp"
 #include "layout/Ficha.hpp"
 #include "layout/Grelhas.hpp"
@@ -360,53 +361,91 @@ void TCompositorLivro::DesenharSolucoes(ICanvasPagina& canvas, const TGeometriaP
         return;
     }
     const TPlanoSolucoes plano = PlanoSolucoes(g, FMaiorLado, FTextos);
-    const auto& imp = FLivro.Impressao;
-    const double chao = g.Minimos().Titulos;
-    const double largura = LarguraDoTextoDaSolucao(g, plano);
-    const double s = LetraDoTextoDasSolucoes(g);
     for (std::int32_t k = 0; k < plano.PorPagina; ++k) {
         const std::int32_t i = pagina.Primeiro + k;
         if (i < 0 || static_cast<std::size_t>(i) >= FLivro.Puzzles.size()) {
             break;
         }
-        const auto& pz = FLivro.Puzzles[static_cast<std::size_t>(i)];
-        const double xs = g.Esquerda + (k % plano.Colunas) * plano.LarguraBloco;
-        const double ys = g.Topo + (k / plano.Colunas) * plano.AlturaBloco;
-        const auto titulo = AjustarLinha(canvas, u"Puzzle " + Decimal(i + 1) + u" \u2014 " + pz.Tema,
-                                         plano.LarguraBloco - g.Mm(2), g.Pt(10, chao), chao, 0.5, chao, true);
-        canvas.Texto(xs + plano.LarguraBloco / 2, ys, titulo.Texto, titulo.TamanhoPt, true, 0, TAlinhamento::alCentro);
-        const std::int32_t lado = pz.Lado;
-        const double c = CelulaSolucao(g, plano, lado);
-        const double lg = c * lado;
-        DesenharGrelhaSolucao(canvas, lado, GrelhaImpressa(pz.Grelha, imp.Minusculas), pz.Palavras,
-                              xs + (plano.LarguraBloco - lg) / 2, ys + g.Mm(8), c, !pz.Mensagem.empty());
-        // Por baixo da grelha, no espaço que o plano lhe guardou: a mensagem, a lista e as secretas.
-        const double fundo = ys + g.Mm(8) + lg + plano.AlturaPorBaixo;
-        double y = ys + g.Mm(8) + lg;
-        if (!pz.Mensagem.empty()) {
-            y = DesenharMensagemResolvida(canvas, pz.Mensagem, xs + plano.LarguraBloco / 2, ys + g.Mm(9) + lg,
-                                          plano.LarguraBloco - g.Mm(4), LetraDaMensagemResolvida(g));
-        }
-        const auto secretas = PalavrasImpressas(pz, true, imp.Minusculas);
-        const auto linhaDasSecretas = secretas.empty()
-                                          ? std::vector<std::u16string>{}
-                                          : QuebrarTexto(canvas, LinhaDasSecretas(secretas), largura, s, false);
-        const double alturaDasSecretas = secretas.empty() ? 0 : EntreFrases(g) + AlturaDasLinhas(linhaDasSecretas, s);
-        if (imp.Lista == TEstiloLista::elEscondida) {
-            const auto palavras = PalavrasImpressas(pz, false, imp.Minusculas);
-            y += EntreFrases(g);
-            // O plano guardou linhas inteiras da lista; a folga só desfaz os arredondamentos das somas em mm.
-            const auto lista = PlanearLista(canvas, palavras, largura, fundo - y - alturaDasSecretas + 1e-6,
-                                            std::span<const double>(&s, 1));
-            DesenharLista(canvas, palavras, lista, xs + (plano.LarguraBloco - largura) / 2, y);
-            y += lista.Altura;
-        }
-        if (!secretas.empty()) {
-            DesenharLinhas(canvas, linhaDasSecretas, xs + plano.LarguraBloco / 2, y + EntreFrases(g), s,
-                           TAlinhamento::alCentro);
-        }
+        DesenharBlocoDaSolucao(canvas, g, plano, k, static_cast<std::size_t>(i));
     }
     DesenharRodape(canvas, g, pagina.Numero, FMarca);
+}
+
+TRectMm TCompositorLivro::BlocoDaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& plano, std::int32_t k,
+                                         std::size_t i) const {
+    const double xs = g.Esquerda + (k % plano.Colunas) * plano.LarguraBloco;
+    const double ys = g.Topo + (k / plano.Colunas) * plano.AlturaBloco;
+    const double lg = CelulaSolucao(g, plano, FLivro.Puzzles[i].Lado) * FLivro.Puzzles[i].Lado;
+    return {xs, ys, plano.LarguraBloco, g.Mm(8) + lg + plano.AlturaPorBaixo};
+}
+
+void TCompositorLivro::DesenharBlocoDaSolucao(ICanvasPagina& canvas, const TGeometriaPagina& g,
+                                              const TPlanoSolucoes& plano, std::int32_t k, std::size_t i) const {
+    const auto& imp = FLivro.Impressao;
+    const double chao = g.Minimos().Titulos;
+    const double largura = LarguraDoTextoDaSolucao(g, plano);
+    const double s = LetraDoTextoDasSolucoes(g);
+    const auto& pz = FLivro.Puzzles[i];
+    const TRectMm bloco = BlocoDaSolucao(g, plano, k, i);
+    const double xs = bloco.X;
+    const double ys = bloco.Y;
+    const auto titulo =
+        AjustarLinha(canvas, u"Puzzle " + Decimal(static_cast<std::int32_t>(i) + 1) + u" \u2014 " + pz.Tema,
+                     plano.LarguraBloco - g.Mm(2), g.Pt(10, chao), chao, 0.5, chao, true);
+    canvas.Texto(xs + plano.LarguraBloco / 2, ys, titulo.Texto, titulo.TamanhoPt, true, 0, TAlinhamento::alCentro);
+    const std::int32_t lado = pz.Lado;
+    const double c = CelulaSolucao(g, plano, lado);
+    const double lg = c * lado;
+    DesenharGrelhaSolucao(canvas, lado, GrelhaImpressa(pz.Grelha, imp.Minusculas), pz.Palavras,
+                          xs + (plano.LarguraBloco - lg) / 2, ys + g.Mm(8), c, !pz.Mensagem.empty());
+    // Por baixo da grelha, no espaço que o plano lhe guardou: a mensagem, a lista e as secretas.
+    const double fundo = bloco.Fundo();
+    double y = ys + g.Mm(8) + lg;
+    if (!pz.Mensagem.empty()) {
+        y = DesenharMensagemResolvida(canvas, pz.Mensagem, xs + plano.LarguraBloco / 2, ys + g.Mm(9) + lg,
+                                      plano.LarguraBloco - g.Mm(4), LetraDaMensagemResolvida(g));
+    }
+    const auto secretas = PalavrasImpressas(pz, true, imp.Minusculas);
+    const auto linhaDasSecretas = secretas.empty()
+                                      ? std::vector<std::u16string>{}
+                                      : QuebrarTexto(canvas, LinhaDasSecretas(secretas), largura, s, false);
+    const double alturaDasSecretas = secretas.empty() ? 0 : EntreFrases(g) + AlturaDasLinhas(linhaDasSecretas, s);
+    if (imp.Lista == TEstiloLista::elEscondida) {
+        const auto palavras = PalavrasImpressas(pz, false, imp.Minusculas);
+        y += EntreFrases(g);
+        // O plano guardou linhas inteiras da lista; a folga só desfaz os arredondamentos das somas em mm.
+        const auto lista = PlanearLista(canvas, palavras, largura, fundo - y - alturaDasSecretas + 1e-6,
+                                        std::span<const double>(&s, 1));
+        DesenharLista(canvas, palavras, lista, xs + (plano.LarguraBloco - largura) / 2, y);
+        y += lista.Altura;
+    }
+    if (!secretas.empty()) {
+        DesenharLinhas(canvas, linhaDasSecretas, xs + plano.LarguraBloco / 2, y + EntreFrases(g), s,
+                       TAlinhamento::alCentro);
+    }
+}
+
+// A página de soluções onde está o puzzle i, e o lugar dele nela.
+std::pair<std::size_t, std::int32_t> TCompositorLivro::LugarDaSolucao(std::size_t i) const {
+    for (std::size_t j = i < FLivro.Puzzles.size() ? FPaginas.size() : 0; j-- > 0;) {
+        const TDescPagina& p = FPaginas[j];
+        if (p.Tipo == TTipoPagina::pgSolucoes && p.Primeiro >= 0 && static_cast<std::size_t>(p.Primeiro) <= i) {
+            return {j, static_cast<std::int32_t>(i) - p.Primeiro};
+        }
+    }
+    throw EZelta(u"O puzzle não tem página de soluções.");
+}
+
+TRectMm TCompositorLivro::AreaDaSolucao(std::size_t puzzle) const {
+    const auto [j, k] = LugarDaSolucao(puzzle);
+    const TGeometriaPagina g = GeometriaDaPagina(FLivro.Impressao, FMedianiz, j);
+    return BlocoDaSolucao(g, PlanoSolucoes(g, FMaiorLado, FTextos), k, puzzle);
+}
+
+void TCompositorLivro::DesenharSolucao(ICanvasPagina& canvas, std::size_t puzzle) const {
+    const auto [j, k] = LugarDaSolucao(puzzle);
+    const TGeometriaPagina g = GeometriaDaPagina(FLivro.Impressao, FMedianiz, j);
+    DesenharBlocoDaSolucao(canvas, g, PlanoSolucoes(g, FMaiorLado, FTextos), k, puzzle);
 }
 
 TLinhaAjustada AjustarLinha(ICanvasPagina& canvas, std::u16string_view texto, double largura, double inicio,

@@ -4,6 +4,7 @@
 
 #include "book/Config.hpp"
 #include "layout/Canvas.hpp"
+#include "layout/Capa.hpp"
 #include "layout/Grelhas.hpp"
 #include "layout/Regras.hpp"
 #include "print/Plano.hpp"
@@ -13,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zelta {
@@ -38,6 +40,11 @@ public:
     const std::vector<TDescPagina>& Paginas() const { return FPaginas; }
     // Desenha as páginas de índice [primeira, fim) do plano, por ordem; fim além do plano é o fim do plano.
     void Compor(IDestinoPaginas& ADestino, std::size_t primeira = 0, std::size_t fim = SIZE_MAX) const;
+    // A solução do puzzle de índice puzzle sozinha, tal como está na sua página de soluções: o retângulo que ocupa
+    // nessa página (mm, do título ao texto por baixo da grelha) e o desenho dela nesse mesmo sítio, sem as outras
+    // nem o rodapé. Levanta EZelta com um puzzle que o livro não tem.
+    TRectMm AreaDaSolucao(std::size_t puzzle) const;
+    void DesenharSolucao(ICanvasPagina& canvas, std::size_t puzzle) const;
 
 private:
     void DesenharCapa(ICanvasPagina& canvas, const TGeometriaPagina& g) const;
@@ -46,6 +53,11 @@ private:
     void DesenharSimbolo(ICanvasPagina& canvas, const TGeometriaPagina& g) const;
     void DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDescPagina& pagina) const;
     void DesenharSolucoes(ICanvasPagina& canvas, const TGeometriaPagina& g, const TDescPagina& pagina) const;
+    // A solução do puzzle i no lugar k de uma página de soluções.
+    TRectMm BlocoDaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& plano, std::int32_t k, std::size_t i) const;
+    void DesenharBlocoDaSolucao(ICanvasPagina& canvas, const TGeometriaPagina& g, const TPlanoSolucoes& plano,
+                                std::int32_t k, std::size_t i) const;
+    std::pair<std::size_t, std::int32_t> LugarDaSolucao(std::size_t i) const;
 
     TDadosLivro FLivro;
     std::int32_t FMaiorLado = 0;

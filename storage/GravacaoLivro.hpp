@@ -22,6 +22,8 @@ struct TFicheirosDoLivro {
     std::u16string Resumo;  // a linha de resumo, assunto do PDF
     // O livro gravado que se imprime outra vez: nenhum destino o pode substituir.
     std::optional<std::filesystem::path> Origem;
+    // A pasta das imagens de cada puzzle, de cada solução e da capa (TImagensDoLivro), criada se não existe.
+    std::optional<std::filesystem::path> Imagens;
 };
 
 // A frase que impede estes destinos, ou nada: dois deles no mesmo ficheiro, ou um deles o livro que se imprime
@@ -29,7 +31,8 @@ struct TFicheirosDoLivro {
 // existe.
 std::optional<std::u16string> ConflitoDeDestinos(const TFicheirosDoLivro& ficheiros);
 
-// Compõe o PDF e grava-o com o JSON e a capa numa só gravação: ficam todos no lugar ou nenhum muda; destinos em
+// Compõe o PDF e grava-o com o JSON, a capa e as imagens numa só gravação: ficam todos no lugar ou nenhum muda (uma
+// pasta das imagens criada para elas também desaparece); destinos em
 // conflito (ConflitoDeDestinos) recusam-se antes de compor, com EZelta. Devolve o
 // número de páginas do livro; EZelta com a frase da falha; ECancelado, sem nada escrito, quando cancelado diz que
 // sim entre páginas.
@@ -40,6 +43,8 @@ std::int32_t GravarFicheirosDoLivro(const TFicheirosDoLivro& ficheiros, const TD
 std::filesystem::path JsonAoLado(const std::filesystem::path& pdf);
 // A capa que acompanha um PDF na janela: livro.pdf dá livro_capa.pdf.
 std::filesystem::path CapaAoLado(const std::filesystem::path& pdf);
+// As imagens que acompanham um PDF na janela: livro.pdf dá a pasta livro_imagens, ao lado dele.
+std::filesystem::path ImagensAoLado(const std::filesystem::path& pdf);
 // O aviso de uma capa para um livro com menos páginas do que as gráficas costumam pedir; vazio quando chegam.
 std::u16string AvisoDaCapa(std::int32_t paginas);
 

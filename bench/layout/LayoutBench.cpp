@@ -1,6 +1,7 @@
 // Quanto custa gravar um livro inteiro em PDF, e que tamanho tem o ficheiro; e, no mesmo livro, o que vai
 // para compor e gravar as páginas, para as emitir (o cairo_show_page de cada uma) e para fechar o ficheiro.
 #include "layout/CanvasCairo.hpp"
+#include "layout/Imagens.hpp"
 #include "layout/Paginas.hpp"
 #include "layout/Pdf.hpp"
 #include "pdf/DocumentoPdf.hpp"
@@ -135,6 +136,29 @@ BENCHMARK(GravarLivroFormato)
     ->ArgNames({"formato", "encadernar", "letraGrande"})
     ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// Uma página de puzzle em imagem, a primeira do livro: o PNG a 300 ppp (imagem 0) e o SVG (imagem 1). As fontes já
+// estão abertas, como em todas as imagens de um livro menos a primeira.
+void ImagemDoPuzzle(benchmark::State& estado) {
+    TDadosLivro livro;
+    livro.Config = teste::ConfigDeTeste(2, static_cast<std::int32_t>(estado.range(1)), 20);
+    livro.Puzzles = teste::PuzzlesFabricados(2, static_cast<std::int32_t>(estado.range(1)), 20);
+    TImagensDoLivro imagens(livro);
+    const auto i = static_cast<std::size_t>(estado.range(0));
+    std::size_t bytes = imagens.Imagem(i).Bytes.size();
+    for (auto _ : estado) {
+        bytes = imagens.Imagem(i).Bytes.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    estado.counters["KB"] = static_cast<double>(bytes) / 1e3;
+}
+
+BENCHMARK(ImagemDoPuzzle)
+    ->ArgNames({"svg", "lado"})
+    ->ArgsProduct({{0, 1}, {15, 20}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace zelta

@@ -300,6 +300,27 @@ TEST(Gerar, CapaParaImpressaoAoLadoDoLivro) {
     EXPECT_EQ(teste::LerBytes(pasta / "janela_capa.pdf"), teste::LerBytes(pasta / "cli_capa.pdf"));
 }
 
+// Com «Gravar imagens», as imagens ficam numa pasta ao lado do livro, com o nome dele acabado em _imagens.
+TEST(Gerar, ImagensNumaPastaAoLadoDoLivro) {
+    TJanelaDeTeste t;
+    OpcoesPequenas(t, 7);
+    auto* imagens = t.Controlo<QCheckBox>("CheckBoxImagens");
+    EXPECT_LE(imagens->sizeHint().width(), imagens->width());
+    EXPECT_FALSE(imagens->isChecked());
+    t.Clicar(imagens);
+    t.Controlo<QCheckBox>("CheckBoxAbrirPDF")->setChecked(false);
+    const auto pasta = t.Pasta().parent_path();
+    t.Dialogos.AoGuardar = [&pasta](const TPedidoFicheiro&) { return pasta / "janela.pdf"; };
+    t.Clicar(t.Botao("BitBtnGerar"));
+    for (const char* nome : {"puzzle-07.svg", "solucao-07.png", "capa.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(pasta / "janela_imagens" / nome))
+            << nome << ' ' << t.Estado().toStdString();
+    }
+    EXPECT_TRUE(t.Estado().contains(QStringLiteral("Imagens em ") +
+                                    QString::fromStdString((pasta / "janela_imagens").string())))
+        << t.Estado().toStdString();
+}
+
 TEST(Gerar, SemAbrirPdfNadaSeAbre) {
     TJanelaDeTeste t;
     OpcoesPequenas(t, 7);

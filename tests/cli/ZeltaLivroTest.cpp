@@ -757,7 +757,7 @@ TEST_F(ZeltaLivro, DestinosQueSePisamRecusamSeAntesDeFazerNada) {
     EXPECT_NE(
         junta.Erros.find(
             "só se junta a --formato, --encadernar, --letra-grande, --fonte, --lista, --minusculas, --ficha, --titulo, "
-            "--autor, --editora, --isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, "
+            "--autor, --editora, --isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, --imagens, "
             "--papel e --temas."),
         std::string::npos)
         << junta.Erros;

@@ -255,5 +255,52 @@ TEST(CanvasCairo, SeloDesenhadoNoRectanguloPedido) {
     EXPECT_EQ(t[1] + t[3], MmParaPx(235.5 + 10.546875, 300));
 }
 
+// O cinzento no alfa de um A8 é o mesmo que o RGB mostra, ponto a ponto: também onde um cinzento claro, o branco ou
+// uma cor vão por cima de tinta mais escura (as arestas suavizadas podem diferir de uma unidade nos arredondamentos).
+TEST(CanvasCairo, CinzentoNoAlfaIgualAoRgb) {
+    constexpr int Lado = 240; // 20 mm a 300 por polegada
+    const auto desenhar = [](cairo_surface_t* s, TTintaCairo tinta) {
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        if (tinta == TTintaCairo::tcCinzentoNoAlfa) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        }
+        TFontesCairo fontes;
+        {
+            TCanvasCairo c(cr, 300, fontes, tinta);
+            c.Rectangulo(1, 1, 12, 12, 0, -1, 0);
+            c.Rectangulo(4, 4, 12, 12, 0.5, 0, 200);
+            c.Fundo(7, 2, 5, 16, TCorRgb{0.2, 0.5, 0.9});
+            c.ContornoCapsula(3, 10, 16, 17, 2, 1, 120, true);
+            c.Texto(2, 12, u"Sopa de Letras", 9, true, 160, TAlinhamento::alEsquerda);
+            c.Rectangulo(9, 9, 4, 4, 0, -1, 255);
+            c.Imagem(14, 2, 5, 5, u"CC_BY_NC_ND");
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+    };
+    cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Lado, Lado);
+    cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, Lado, Lado);
+    desenhar(rgb, TTintaCairo::tcCor);
+    desenhar(a8, TTintaCairo::tcCinzentoNoAlfa);
+    int diferentes = 0;
+    int cinzentos = 0;
+    for (int y = 0; y < Lado; ++y) {
+        for (int x = 0; x < Lado; ++x) {
+            std::uint32_t p = 0;
+            std::memcpy(&p, cairo_image_surface_get_data(rgb) + y * cairo_image_surface_get_stride(rgb) + x * 4, 4);
+            const int esperado = Luminancia((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+            const int alfa = cairo_image_surface_get_data(a8)[y * cairo_image_surface_get_stride(a8) + x];
+            diferentes += std::abs(alfa - esperado) > 1 ? 1 : 0;
+            cinzentos += esperado > 0 && esperado < 255 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(diferentes, 0);
+    EXPECT_GT(cinzentos, Lado * Lado / 10);
+    cairo_surface_destroy(rgb);
+    cairo_surface_destroy(a8);
+}
+
 } // namespace
 } // namespace zelta
