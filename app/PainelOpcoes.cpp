@@ -391,6 +391,10 @@ void TPainelOpcoes::LigarEventos() {
         }
     });
     connect(ComboBoxLivro, &QComboBox::currentIndexChanged, this, mudou);
+    // A ficha das palavras da aula é, por omissão, uma folha só: quando o utilizador a junta à lista própria, por
+    // qualquer ordem, o número de puzzles passa a 1 (o campo avisa a análise), e muda-o depois como quiser.
+    connect(CheckBoxFicha, &QCheckBox::clicked, this, &TPainelOpcoes::UmaFolhaNaFicha);
+    connect(ComboBoxLivro, &QComboBox::activated, this, &TPainelOpcoes::UmaFolhaNaFicha);
     connect(BitBtnPalavrasProprias, &QPushButton::clicked, this, [this] {
         if (AoPedirLista) {
             AoPedirLista();
@@ -640,7 +644,14 @@ std::vector<std::u16string> TPainelOpcoes::AjustarCamposALista(const TTema& list
     if (config.NumPalavras != leitura.Config.NumPalavras) {
         EditNumPalavras->DefinirValor(config.NumPalavras);
     }
+    UmaFolhaNaFicha();
     return frases;
+}
+
+void TPainelOpcoes::UmaFolhaNaFicha() {
+    if (CheckBoxFicha->isChecked() && LivroEscolhido() == NomeDaListaPropria) {
+        EditNumPuzzles->DefinirValor(1);
+    }
 }
 
 void TPainelOpcoes::AjustarValor(TCampoNumero& campo, TEscolha& escolha) {

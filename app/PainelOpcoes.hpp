@@ -76,7 +76,7 @@ public:
     // As palavras da lista própria, que LerOpcoes põe no livro quando ele sai dela.
     void DefinirPalavrasProprias(std::vector<std::u16string> palavras) { FPalavrasProprias = std::move(palavras); }
     // O mínimo de letras e o máximo de palavras à medida da lista, a partir do que os campos têm: o utilizador
-    // muda-os depois como quiser. Uma frase por campo que mudou.
+    // muda-os depois como quiser, e um puzzle se é uma ficha. Uma frase por campo de letras ou palavras que mudou.
     std::vector<std::u16string> AjustarCamposALista(const TTema& lista);
 
     // Os intervalos das opções escolhidas: um valor acima do máximo desce até ele, e um que a janela baixou volta
@@ -131,6 +131,8 @@ private:
     TDificuldade DificuldadeEscolhida() const;
     TSegueNivel CamposQueSeguemONivel() const;
     void SeguirONivel(const TIntervalos& limites, const TSegueNivel& segue);
+    // Com a ficha e a lista própria, um puzzle.
+    void UmaFolhaNaFicha();
 
     std::int32_t FMinPuzzlesAnterior = 1;
     TEscolha FEscolhaMaxLetras;

@@ -7,6 +7,7 @@
 #include "core/Texto.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -167,6 +168,30 @@ TEST(ListaPropria, UsarFazOLivroDaListaComoOZeltaLivro) {
     EXPECT_EQ(t.Janela().LerOpcoes().Config, antes);
     EXPECT_EQ(t.Estado(), estado);
     EXPECT_EQ(t.Janela().Catalogo().ListaPropria.Palavras.size(), 15U);
+}
+
+// A ficha da lista própria é uma folha: juntá-las, por qualquer ordem, põe um puzzle, que o utilizador muda depois.
+TEST(ListaPropria, AFichaDaListaTemUmPuzzle) {
+    const auto puzzles = [](TJanelaDeTeste& t) { return t.Janela().LerOpcoes().Config.NumPuzzles; };
+    TJanelaDeTeste listaPrimeiro;
+    UsarASemana(listaPrimeiro);
+    const std::int32_t semFicha = puzzles(listaPrimeiro);
+    ASSERT_GT(semFicha, 1);
+    listaPrimeiro.Clicar(listaPrimeiro.Controlo<QCheckBox>("CheckBoxFicha"));
+    EXPECT_EQ(puzzles(listaPrimeiro), 1);
+    listaPrimeiro.Escrever("EditNumPuzzles", QStringLiteral("3"));
+    EXPECT_EQ(puzzles(listaPrimeiro), 3);
+    // Outro livro escolhido não põe a folha; a lista outra vez escolhida põe-na.
+    listaPrimeiro.EscolherLivro(QStringLiteral("Mundo"));
+    EXPECT_GT(puzzles(listaPrimeiro), 1);
+    listaPrimeiro.EscolherLivro(QStringLiteral("Lista própria"));
+    EXPECT_EQ(puzzles(listaPrimeiro), 1);
+
+    TJanelaDeTeste fichaPrimeiro;
+    fichaPrimeiro.Clicar(fichaPrimeiro.Controlo<QCheckBox>("CheckBoxFicha"));
+    EXPECT_EQ(puzzles(fichaPrimeiro), semFicha);
+    UsarASemana(fichaPrimeiro);
+    EXPECT_EQ(puzzles(fichaPrimeiro), 1);
 }
 
 TEST(ListaPropria, CancelarNaoMudaNada) {
