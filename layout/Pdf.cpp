@@ -76,6 +76,7 @@ std::unique_ptr<TDocumentoPdf> DocumentoDoLivro(double larguraMm, double alturaM
     const std::u16string titulo = TituloDoPdf(livro);
     pdf->DefinirInfo(livro.Autoria.DoAutor() ? titulo : std::u16string(u"ZELTA"), AutorDoPdf(livro));
     pdf->DefinirMetadados(titulo, assunto);
+    pdf->DefinirPdfX(livro.Impressao.Grafica == TGrafica::grPdfX);
     return pdf;
 }
 

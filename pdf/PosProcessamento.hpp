@@ -16,6 +16,8 @@ struct TMetadadosPdf {
     std::string Lingua = "pt-PT";
     // Com sangria, a TrimBox é a MediaBox encolhida disto em cada aresta e a BleedBox é a MediaBox.
     double SangriaPt = 0;
+    // Reescrito como PDF/X-1a:2001, o que as gráficas aceitam sem perguntas.
+    bool PdfX = false;
 };
 
 // Devolve as partes num só PDF reescrito pelo qpdf: as páginas de cada parte a seguir às da anterior, com as

@@ -39,6 +39,10 @@ enum class TEstiloLista : std::uint8_t { elNormal = 0, elContagem = 1, elEscondi
 std::optional<TEstiloLista> EstiloDaListaDoNome(std::u16string_view nome);
 
 // Como o livro se imprime, à parte dos puzzles: o mesmo livro pode sair noutro formato.
+// O que a gráfica pede: nada além do livro de sempre; margens seguras (nada a menos de 12,7 mm de uma aresta);
+// ou essas margens e um PDF/X-1a.
+enum class TGrafica { grNenhuma, grMargens, grPdfX };
+
 struct TOpcoesImpressao {
     TFormatoPagina Formato = TFormatoPagina::fpA4;
     bool Encadernar = false;  // margens espelhadas com medianiz e números no lado de fora
@@ -47,6 +51,7 @@ struct TOpcoesImpressao {
     TEstiloLista Lista = TEstiloLista::elNormal;
     bool Minusculas = false; // as letras da grelha, da lista e das soluções em minúsculas (o livro guarda maiúsculas)
     bool Ficha = false;      // a ficha para a aula: cada puzzle com a linha do aluno, e depois a chave de cada um
+    TGrafica Grafica = TGrafica::grNenhuma;
     friend bool operator==(const TOpcoesImpressao&, const TOpcoesImpressao&) = default;
 };
 
