@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,34 +48,103 @@ private:
     sigset_t FAntes{};
 };
 
-// O registo dos temporários vivos, em memória fixa: o tratador de um sinal só lê nomes já escritos.
-constexpr std::size_t MaxPendentes = 64;
+// O registo dos temporários vivos e das pastas novas, em memória fixa: o tratador de um sinal só lê nomes já
+// escritos. Um livro com imagens tem centenas de temporários em poucas pastas (a do PDF, a das imagens): cada
+// pasta guarda-se uma vez, e cada temporário só o seu nome curto dentro dela.
 enum : int { CasaLivre = 0, CasaAPreencher = 1, CasaOcupada = 2 };
-struct TCasaPendente {
+constexpr std::size_t MaxPastas = 16;
+struct TPastaRegistada {
     std::atomic<int> Estado{CasaLivre};
+    std::atomic<bool> Nova{false}; // criada por uma gravação ainda por confirmar: o tratador apaga-a, se vazia
+    int Usos = 0;                  // só com o trinco
     char Caminho[PATH_MAX];
 };
+constexpr std::size_t MaxPendentes = 4096;
+struct TCasaPendente {
+    std::atomic<int> Estado{CasaLivre};
+    int Pasta = -1;
+    char Nome[PrefixoTemporario.size() + SufixoAleatorio + 1];
+};
+TPastaRegistada Pastas[MaxPastas];
 TCasaPendente Pendentes[MaxPendentes];
+// Só quem regista e larga o toma; o tratador nunca.
+std::mutex TrincoDoRegisto;
 
-int Registar(const std::string& caminho) {
+int RegistarPasta(const std::string& caminho, bool nova) {
     if (caminho.size() >= PATH_MAX) {
+        return -1;
+    }
+    const std::lock_guard trinco(TrincoDoRegisto);
+    int livre = -1;
+    for (std::size_t i = 0; i < MaxPastas; ++i) {
+        TPastaRegistada& p = Pastas[i];
+        if (p.Estado.load() == CasaOcupada && caminho == p.Caminho) {
+            ++p.Usos;
+            if (nova) {
+                p.Nova.store(true);
+            }
+            return static_cast<int>(i);
+        }
+        if (livre < 0 && p.Estado.load() == CasaLivre) {
+            livre = static_cast<int>(i);
+        }
+    }
+    if (livre >= 0) {
+        TPastaRegistada& p = Pastas[livre];
+        std::memcpy(p.Caminho, caminho.c_str(), caminho.size() + 1);
+        p.Usos = 1;
+        p.Nova.store(nova);
+        p.Estado.store(CasaOcupada);
+    }
+    return livre;
+}
+
+// Larga um uso da pasta; quem a criou larga-a como já não nova (confirmada, ou apagada por ele).
+void LargarPasta(int pasta, bool criada = false) {
+    if (pasta < 0) {
+        return;
+    }
+    const std::lock_guard trinco(TrincoDoRegisto);
+    TPastaRegistada& p = Pastas[pasta];
+    if (criada) {
+        p.Nova.store(false);
+    }
+    if (--p.Usos == 0) {
+        p.Nova.store(false);
+        p.Estado.store(CasaLivre);
+    }
+}
+
+int Registar(const std::string& temporario) {
+    const std::size_t barra = temporario.rfind('/');
+    const std::string_view nome = std::string_view(temporario).substr(barra + 1);
+    if (barra == std::string::npos || nome.size() >= sizeof(TCasaPendente::Nome)) {
+        return -1;
+    }
+    const int pasta = RegistarPasta(temporario.substr(0, barra), false);
+    if (pasta < 0) {
         return -1;
     }
     for (std::size_t i = 0; i < MaxPendentes; ++i) {
         int livre = CasaLivre;
         if (Pendentes[i].Estado.compare_exchange_strong(livre, CasaAPreencher)) {
-            std::memcpy(Pendentes[i].Caminho, caminho.c_str(), caminho.size() + 1);
+            Pendentes[i].Pasta = pasta;
+            std::memcpy(Pendentes[i].Nome, nome.data(), nome.size());
+            Pendentes[i].Nome[nome.size()] = '\0';
             Pendentes[i].Estado.store(CasaOcupada);
             return static_cast<int>(i);
         }
     }
     // Sem casa livre fica só a limpeza normal (destrutor) e a dos esquecidos.
+    LargarPasta(pasta);
     return -1;
 }
 
 void Largar(int casa) {
     if (casa >= 0) {
+        const int pasta = Pendentes[casa].Pasta;
         Pendentes[casa].Estado.store(CasaLivre);
+        LargarPasta(pasta);
     }
 }
 
@@ -471,8 +541,10 @@ TGravacaoConjunta::~TGravacaoConjunta() {
     }
     // Primeiro os temporários, que estão dentro das pastas; uma pasta que não ficou vazia fica.
     FPendentes.clear();
+    const TSinaisEmEspera espera;
     for (auto p = FPastasNovas.rbegin(); p != FPastasNovas.rend(); ++p) {
-        ::rmdir(p->c_str());
+        ::rmdir(p->Caminho.c_str());
+        LargarPasta(p->Registo, true);
     }
 }
 
@@ -482,8 +554,9 @@ TGravacaoConjunta::TFalha TGravacaoConjunta::AcrescentarPasta(const std::filesys
     }
     std::filesystem::path real;
     int erro = ResolverLigacoes(SemBarraNoFim(pasta), real);
+    const TSinaisEmEspera espera;
     if (erro == 0 && ::mkdir(real.c_str(), 0777) == 0) {
-        FPastasNovas.push_back(real);
+        FPastasNovas.push_back({real, RegistarPasta(real.string(), true)});
     } else if (erro == 0 && errno == EEXIST) {
         struct stat st {};
         if (::stat(real.c_str(), &st) != 0) {
@@ -574,14 +647,30 @@ TGravacaoConjunta::TFalha TGravacaoConjunta::Confirmar() {
         }
     }
     apagarCopias();
+    for (const TPastaNova& p : FPastasNovas) {
+        LargarPasta(p.Registo, true);
+    }
     FConfirmada = true;
     return FFalha;
 }
 
 void ApagarTemporariosPendentes() noexcept {
-    for (auto& casa : Pendentes) {
-        if (casa.Estado.load() == CasaOcupada) {
-            ::unlink(casa.Caminho);
+    char caminho[PATH_MAX + sizeof(TCasaPendente::Nome) + 1];
+    for (const auto& casa : Pendentes) {
+        if (casa.Estado.load() != CasaOcupada) {
+            continue;
+        }
+        const char* pasta = Pastas[casa.Pasta].Caminho;
+        const std::size_t n = std::strlen(pasta);
+        std::memcpy(caminho, pasta, n);
+        caminho[n] = '/';
+        std::memcpy(caminho + n + 1, casa.Nome, std::strlen(casa.Nome) + 1);
+        ::unlink(caminho);
+    }
+    // Depois dos temporários, que estão dentro delas: uma pasta nova que ficou vazia não fica.
+    for (const auto& pasta : Pastas) {
+        if (pasta.Estado.load() == CasaOcupada && pasta.Nova.load()) {
+            ::rmdir(pasta.Caminho);
         }
     }
 }

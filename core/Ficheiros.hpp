@@ -125,7 +125,11 @@ public:
     TFalha Confirmar();
 
 private:
-    std::vector<std::filesystem::path> FPastasNovas; // por ordem de criação
+    struct TPastaNova {
+        std::filesystem::path Caminho;
+        int Registo; // a casa no registo que o tratador de um sinal lê, ou -1
+    };
+    std::vector<TPastaNova> FPastasNovas; // por ordem de criação
     std::vector<std::filesystem::path> FDestinos;
     std::vector<std::unique_ptr<TFicheiroPendente>> FPendentes;
     TFalha FFalha;
@@ -136,8 +140,9 @@ private:
 // 0 ou a razão; serve para recusar antes de um trabalho longo.
 int VerificarPastaDeDestino(const std::filesystem::path& pasta);
 
-// Apaga os temporários desta execução ainda por confirmar. Segura dentro de um tratador de sinal (só unlink
-// sobre nomes já guardados, sem memória nova nem trincos); os destinos ficam como estavam. Enquanto um
+// Apaga os temporários desta execução ainda por confirmar, e as pastas novas de gravações por confirmar que
+// fiquem vazias. Segura dentro de um tratador de sinal (só unlink e rmdir sobre nomes já guardados, sem memória
+// nova nem trincos); os destinos ficam como estavam. Enquanto um
 // temporário é criado ou posto no lugar, SIGINT, SIGTERM, SIGHUP e SIGQUIT esperam, para o tratador nunca ver
 // um estado a meio. Fora de um sinal não é preciso: cada pendente apaga o seu ao ser destruído.
 void ApagarTemporariosPendentes() noexcept;

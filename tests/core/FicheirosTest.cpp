@@ -253,7 +253,8 @@ TEST(Ficheiros, ApagarTemporariosPendentesComoNumSinal) {
 }
 
 TEST(Ficheiros, UmSinalApagaOsTemporariosPorConfirmar) {
-    // Como o zelta-livro ao segundo Ctrl-C: o tratador apaga os temporários e sai logo, sem destrutores.
+    // Como o zelta-livro ao segundo Ctrl-C: o tratador apaga os temporários e sai logo, sem destrutores. Também
+    // os de um livro com imagens (mais de cem numa pasta nova, que desaparece com eles).
     const teste::TPastaTemporaria pasta;
     const auto velho = pasta.Escrever("livro.pdf", "velho");
     const pid_t filho = ::fork();
@@ -267,6 +268,11 @@ TEST(Ficheiros, UmSinalApagaOsTemporariosPorConfirmar) {
         ::sigaction(SIGTERM, &accao, nullptr);
         TFicheiroPendente pdf(velho, Bytes("novo"));
         TFicheiroPendente json(pasta.Caminho() / "livro.json", Bytes("{}"));
+        TGravacaoConjunta imagens;
+        imagens.AcrescentarPasta(pasta.Caminho() / "imagens");
+        for (int i = 0; i < 100; ++i) {
+            imagens.Acrescentar(pasta.Caminho() / "imagens" / ("puzzle-" + std::to_string(i) + ".png"), Bytes("png"));
+        }
         ::kill(::getpid(), SIGTERM);
         ::_exit(0);
     }
