@@ -85,6 +85,8 @@ public:
     // Uma linha com mais letras do que isto não cabe em nenhuma grelha: rejeitada, com o porquê.
     void LimitarLetras(std::size_t letras) { FMaxLetras = letras; }
     void Linha(std::u16string_view linha);
+    // Uma entrada com o número da linha que o relatório dá (as várias entradas de uma linha têm o mesmo).
+    void Linha(std::u16string_view linha, std::size_t numero);
     TTemaLido Fim();
     // Só a contar: a maior palavra aceite, em letras.
     std::int32_t MaiorPalavra() const { return FMaior; }

@@ -130,8 +130,10 @@ void TLeitorTema::Cabecalho(std::u16string_view resto) {
     }
 }
 
-void TLeitorTema::Linha(std::u16string_view linha) {
-    ++FNumero;
+void TLeitorTema::Linha(std::u16string_view linha) { Linha(linha, FNumero + 1); }
+
+void TLeitorTema::Linha(std::u16string_view linha, std::size_t numero) {
+    FNumero = numero;
     if ((FNumero & 0x3FFF) == 0) {
         VerCancelar(FCancelar);
     }

@@ -1,24 +1,32 @@
 // A leitura da lista própria.
 #include "themes/ListaPropria.hpp"
 
+#include "themes/Interno.hpp"
+
 namespace zelta {
 
-std::vector<std::u16string> LinhasDaListaEscrita(std::u16string_view texto) {
-    std::vector<std::u16string> linhas;
+std::vector<TEntradaEscrita> EntradasDaListaEscrita(std::u16string_view texto) {
+    std::vector<TEntradaEscrita> entradas;
+    std::size_t numero = 0;
     for (std::u16string& linha : CortarLinhas(texto)) {
+        ++numero;
         std::size_t inicio = 0;
         for (std::size_t i = 0; i <= linha.size(); ++i) {
             if (i == linha.size() || linha[i] == u',' || linha[i] == u';') {
-                linhas.push_back(linha.substr(inicio, i - inicio));
+                entradas.push_back({linha.substr(inicio, i - inicio), numero});
                 inicio = i + 1;
             }
         }
     }
-    return linhas;
+    return entradas;
 }
 
 TTemaLido LerListaPropria(std::u16string_view texto) {
-    return ComoListaPropria(LerTema(LinhasDaListaEscrita(texto), NomeDaListaPropria));
+    detalhe::TLeitorTema leitor(NomeDaListaPropria);
+    for (const TEntradaEscrita& e : EntradasDaListaEscrita(texto)) {
+        leitor.Linha(e.Texto, e.Linha);
+    }
+    return ComoListaPropria(leitor.Fim());
 }
 
 TTemaLido ComoListaPropria(TTemaLido lido) {

@@ -13,9 +13,17 @@ namespace zelta {
 // O nome e o grupo do tema da lista própria, e a entrada do seletor do livro.
 inline constexpr std::u16string_view NomeDaListaPropria = u"Lista própria";
 
-// As linhas de uma lista escrita: uma palavra ou expressão por linha, ou separadas por vírgulas ou pontos e vírgulas.
-std::vector<std::u16string> LinhasDaListaEscrita(std::u16string_view texto);
-// A lista escrita como tema, com as frases de um ficheiro de tema para as linhas recusadas.
+// Uma palavra ou expressão da lista escrita, com o número da linha onde se escreveu.
+struct TEntradaEscrita {
+    std::u16string Texto;
+    std::size_t Linha;
+    friend bool operator==(const TEntradaEscrita&, const TEntradaEscrita&) = default;
+};
+// As entradas de uma lista escrita: uma palavra ou expressão por linha, ou separadas por vírgulas ou pontos e
+// vírgulas.
+std::vector<TEntradaEscrita> EntradasDaListaEscrita(std::u16string_view texto);
+// A lista escrita como tema, com as frases de um ficheiro de tema para as entradas recusadas e o número da linha
+// onde cada uma está.
 TTemaLido LerListaPropria(std::u16string_view texto);
 // Um tema lido de um ficheiro, feito lista própria: as mesmas palavras, com o nome e o grupo dela.
 TTemaLido ComoListaPropria(TTemaLido lido);

@@ -60,7 +60,7 @@ TEST(DialogoLista, ContaERecusaAMedidaQueSeEscreve) {
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClicks(edit, QStringLiteral("x1"));
     EXPECT_EQ(Contagem(d), QStringLiteral("3 palavras aceites, 1 rejeitada."));
-    EXPECT_EQ(Recusas(d), QStringLiteral("linha 4: «x1» - tem algarismos"));
+    EXPECT_EQ(Recusas(d), QStringLiteral("linha 2: «x1» - tem algarismos"));
     EXPECT_TRUE(Filho<QPushButton>(d, "BitBtnUsar")->isEnabled());
 
     // Repetidas à parte, e as recusadas a mais numa reticência.
