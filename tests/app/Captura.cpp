@@ -21,7 +21,7 @@ namespace {
 
 // O diálogo como o utilizador o vê depois de escrever a lista, ao lado da janela.
 int CapturarLista(const QString& saida) {
-    zelta::TDialogoLista dialogo(u"gato, cão, uva, pera, maçã, x1", {});
+    zelta::TDialogoLista dialogo(u"gato, cão, uva\npera\nmaçã\nlápis\nx1\nmochila", {});
     dialogo.show();
     int codigo = 1;
     QTimer::singleShot(400, [&] {
