@@ -79,7 +79,7 @@ void DesenharChaveDaFicha(ICanvasPagina& canvas, const TGeometriaPagina& folha, 
     }
     // A grelha do puzzle, no mesmo tamanho e no mesmo lugar: a chave sobrepõe-se à ficha do aluno.
     const std::int32_t lado = pz.Lado;
-    const double c = CelulaPuzzle(g, lado);
+    const double c = CelulaDoPuzzle(g, lado, TextosDosPuzzles(livro.Puzzles, imp), imp.Ficha);
     const double lg = c * lado;
     const double y0 = YGrelha(g);
     DesenharGrelhaSolucao(canvas, lado, GrelhaImpressa(pz.Grelha, imp.Minusculas), pz.Palavras, g.Centro() - lg / 2, y0,
@@ -100,9 +100,12 @@ void DesenharChaveDaFicha(ICanvasPagina& canvas, const TGeometriaPagina& folha, 
     if (imp.Lista == TEstiloLista::elEscondida) {
         const auto palavras = PalavrasImpressas(pz, false, imp.Minusculas);
         y += EntreFrases(g);
-        const auto lista =
+        auto lista =
             PlanearLista(canvas, palavras, largura, g.FundoMancha - y - alturaDasSecretas + 1e-6, TamanhosDaLista(g));
-        DesenharLista(canvas, palavras, lista, g.Esquerda, y);
+        const double x = g.DeSempre
+                             ? g.Esquerda
+                             : ListaPorBaixoDaGrelha(canvas, palavras, lista, g.Centro() - lg / 2, lg, g.Direita());
+        DesenharLista(canvas, palavras, lista, x, y);
         y += lista.Altura;
     }
     if (!secretas.empty()) {

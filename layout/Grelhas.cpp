@@ -27,8 +27,8 @@ void DesenharRodape(ICanvasPagina& canvas, const TGeometriaPagina& g, std::int32
     if (numero <= 0) {
         return;
     }
-    // O rodapé é uma marca, não texto de leitura: fica no tamanho normal mesmo em letra grande.
-    const double s = g.Pt(9, MinimosNormais.Titulos);
+    // Em letra grande, o número da página também tem de se ler sem óculos: nunca abaixo de 12 pt.
+    const double s = g.Pt(9, g.LetraGrande ? LetraDoRodapeGrande : MinimosNormais.Titulos);
     const auto fora = g.NumeroAEsquerda ? TAlinhamento::alEsquerda : TAlinhamento::alDireita;
     const auto dentro = g.NumeroAEsquerda ? TAlinhamento::alDireita : TAlinhamento::alEsquerda;
     const double xFora = g.NumeroAEsquerda ? g.Esquerda : g.Direita();
@@ -328,6 +328,31 @@ void DesenharLista(ICanvasPagina& canvas, const std::vector<std::u16string>& pal
         canvas.Texto(x + coluna * plano.LarguraColuna, y + linha * plano.AlturaLinha, palavras[i], plano.TamanhoPt,
                      false, 0, TAlinhamento::alEsquerda);
     }
+}
+
+double ListaPorBaixoDaGrelha(ICanvasPagina& canvas, const std::vector<std::u16string>& palavras, TPlanoLista& plano,
+                             double xGrelha, double larguraGrelha, double direita) {
+    if (plano.Colunas <= 0) {
+        return xGrelha;
+    }
+    double maior = 0;
+    for (const auto& p : palavras) {
+        maior = std::max(maior, canvas.LarguraTexto(p, plano.TamanhoPt, false));
+    }
+    // O plano cabe na mancha: com colunas mais juntas do que as dele, o bloco também cabe.
+    plano.LarguraColuna =
+        std::min(plano.LarguraColuna, std::max(larguraGrelha / plano.Colunas, maior + EntreColunasMm));
+    const double largura = (plano.Colunas - 1) * plano.LarguraColuna + maior;
+    return std::min(xGrelha, direita - largura);
+}
+
+double LinhasPorBaixoDaGrelha(ICanvasPagina& canvas, const std::vector<std::u16string>& linhas, double s,
+                              double xGrelha, double direita) {
+    double maior = 0;
+    for (const auto& l : linhas) {
+        maior = std::max(maior, canvas.LarguraTexto(l, s, false));
+    }
+    return std::min(xGrelha, direita - maior);
 }
 
 void DesenharLinhas(ICanvasPagina& canvas, const std::vector<std::u16string>& linhas, double x, double y, double s,

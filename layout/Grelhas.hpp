@@ -76,6 +76,16 @@ TPlanoLista PlanearLista(ICanvasPagina& canvas, const std::vector<std::u16string
 void DesenharLista(ICanvasPagina& canvas, const std::vector<std::u16string>& palavras, const TPlanoLista& plano,
                    double x, double y);
 
+// Uma lista planeada na largura da mancha (que acaba em direita), posta por baixo de uma grelha mais estreita que
+// começa em xGrelha: as colunas repartem a largura da grelha quando as palavras lá cabem, senão juntam-se; o bloco
+// começa na esquerda da grelha, ou tanto mais à esquerda quanto precisa para não passar da mancha. Acerta a largura
+// das colunas do plano e devolve o X da lista.
+double ListaPorBaixoDaGrelha(ICanvasPagina& canvas, const std::vector<std::u16string>& palavras, TPlanoLista& plano,
+                             double xGrelha, double larguraGrelha, double direita);
+// O mesmo para linhas de uma frase partida na letra de s pt: o X onde começam.
+double LinhasPorBaixoDaGrelha(ICanvasPagina& canvas, const std::vector<std::u16string>& linhas, double s,
+                              double xGrelha, double direita);
+
 // Linhas de uma frase partida, a partir de y, uma por baixo da outra ao passo da lista, alinhadas a partir de x; e a
 // altura (mm) que ocupam.
 void DesenharLinhas(ICanvasPagina& canvas, const std::vector<std::u16string>& linhas, double x, double y, double s,

@@ -226,17 +226,19 @@ void TCompositorLivro::DesenharVerso(ICanvasPagina& canvas, const TGeometriaPagi
     const auto linhas = LinhasRegras(cfg.Modo, cfg.Acentos, FTemAcentos, FTemSeparadores);
     std::span<const TLinhaRegras> todas(linhas);
     // Em letra grande as regras repartem-se por duas páginas e os direitos ficam no fim da segunda.
+    bool continuacao = false;
     if (g.LetraGrande) {
-        const std::size_t corte = RegrasDaPrimeiraPagina(canvas, g, todas);
+        const std::size_t corte = CorteDasRegras(canvas, g, todas);
         if (pagina.Primeiro == 0) {
             DesenharRegras(canvas, g, todas.first(corte), g.Topo);
             DesenharRodape(canvas, g, pagina.Numero, FMarca);
             return;
         }
         todas = todas.subspan(corte);
+        continuacao = corte > 0;
     }
     // O bloco dos direitos tem posições fixas: o Y devolvido pelas regras não conta.
-    DesenharRegras(canvas, g, todas, g.Topo);
+    DesenharRegras(canvas, g, todas, g.Topo, continuacao);
     DesenharDireitos(canvas, g, FLivro);
     DesenharRodape(canvas, g, pagina.Numero, FMarca);
 }
@@ -271,7 +273,7 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     }
     const TGeometriaPagina g = PaginaDoPuzzle(folha, imp);
     const std::int32_t lado = pz.Lado;
-    const double c = CelulaPuzzle(g, lado);
+    const double c = CelulaDoPuzzle(g, lado, FTextos, imp.Ficha);
     const double lg = c * lado;
     const double x0 = g.Centro() - lg / 2;
     const double y0 = YGrelha(g);
@@ -281,7 +283,11 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     const double hn = canvas.AlturaTexto(sn);
     const double ht = canvas.AlturaTexto(st);
     const auto numero = u"#" + Decimal(pagina.Primeiro + 1);
-    canvas.Texto(g.Direita(), g.Topo, numero, sn, true, 0, TAlinhamento::alDireita);
+    // O número do puzzle vai com o da página para o lado de fora: numa página da esquerda de um livro encadernado,
+    // troca de lado com o nível.
+    const bool numeroAEsquerda = g.NumeroAEsquerda;
+    canvas.Texto(numeroAEsquerda ? g.Esquerda : g.Direita(), g.Topo, numero, sn, true, 0,
+                 numeroAEsquerda ? TAlinhamento::alEsquerda : TAlinhamento::alDireita);
     // O tema fica na mesma linha média que o número, centrado, sem chegar ao número.
     const double aoNumero = canvas.LarguraTexto(numero, sn, true) + g.Mm(2);
     // Na ficha, o tema só se escreve quando diz mais do que o título por cima.
@@ -296,11 +302,18 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     } else {
         // O nível fica do outro lado do número, e o tema tem o espaço entre os dois: centrado na página enquanto
         // cabe, encostado ao lado mais curto quando não.
-        const double aoNivel = DesenharNivel(canvas, pz.Nivel, g.Esquerda, g.Topo + hn / 2, g.Pt(11, chao)) + g.Mm(2);
+        const double sv = g.Pt(11, chao);
+        const double larguraDoNivel = DesenharNivel(canvas, pz.Nivel, 0, 0, sv, false);
+        const double aoNivel =
+            DesenharNivel(canvas, pz.Nivel, numeroAEsquerda ? g.Direita() - larguraDoNivel : g.Esquerda,
+                          g.Topo + hn / 2, sv) +
+            g.Mm(2);
         const double livre = g.LarguraMancha - aoNivel - aoNumero;
         const auto tema = AjustarLinha(canvas, temaDaLinha, livre, st, chao, 0.5, chao, false);
         const double meia = canvas.LarguraTexto(tema.Texto, tema.TamanhoPt, false) / 2;
-        const double x = std::clamp(g.Centro(), g.Esquerda + aoNivel + meia, g.Direita() - aoNumero - meia);
+        const double aEsquerda = numeroAEsquerda ? aoNumero : aoNivel;
+        const double aDireita = numeroAEsquerda ? aoNivel : aoNumero;
+        const double x = std::clamp(g.Centro(), g.Esquerda + aEsquerda + meia, g.Direita() - aDireita - meia);
         if (comTema) {
             canvas.Texto(x, g.Topo + (hn - ht) / 2, tema.Texto, tema.TamanhoPt, false, 0, TAlinhamento::alCentro);
         }
@@ -326,9 +339,10 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     double y = y1;
     switch (imp.Lista) {
     case TEstiloLista::elNormal: {
-        const auto plano = PlanearLista(canvas, palavras, g.LarguraMancha,
-                                        g.FundoMancha - y1 - mensagem - alturaDasSecretas, TamanhosDaLista(g));
-        DesenharLista(canvas, palavras, plano, g.Esquerda, y1);
+        auto plano = PlanearLista(canvas, palavras, g.LarguraMancha, g.FundoMancha - y1 - mensagem - alturaDasSecretas,
+                                  TamanhosDaLista(g));
+        const double x = g.DeSempre ? g.Esquerda : ListaPorBaixoDaGrelha(canvas, palavras, plano, x0, lg, g.Direita());
+        DesenharLista(canvas, palavras, plano, x, y1);
         y += plano.Altura;
         break;
     }
@@ -336,7 +350,8 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
         const double sc = LetraDaContagem(g);
         const auto linhas = QuebrarTexto(canvas, FraseDaContagem(static_cast<std::int32_t>(palavras.size()), pz.Tema),
                                          g.LarguraMancha, sc, false);
-        DesenharLinhas(canvas, linhas, g.Esquerda, y, sc, TAlinhamento::alEsquerda);
+        const double x = g.DeSempre ? g.Esquerda : LinhasPorBaixoDaGrelha(canvas, linhas, sc, x0, g.Direita());
+        DesenharLinhas(canvas, linhas, x, y, sc, TAlinhamento::alEsquerda);
         y += AlturaDasLinhas(linhas, sc);
         break;
     }
@@ -344,7 +359,9 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
         break;
     }
     if (secretas > 0) {
-        DesenharLinhas(canvas, fraseDasSecretas, g.Esquerda, y + EntreFrases(g), ss, TAlinhamento::alEsquerda);
+        const double x =
+            g.DeSempre ? g.Esquerda : LinhasPorBaixoDaGrelha(canvas, fraseDasSecretas, ss, x0, g.Direita());
+        DesenharLinhas(canvas, fraseDasSecretas, x, y + EntreFrases(g), ss, TAlinhamento::alEsquerda);
     }
     if (!pz.Mensagem.empty()) {
         BlocoDaMensagemPorEncontrar(canvas, pz.Mensagem, g.Esquerda, g.FundoMancha - mensagem + g.Mm(3),
@@ -376,7 +393,7 @@ TRectMm TCompositorLivro::BlocoDaSolucao(const TGeometriaPagina& g, const TPlano
     const double xs = g.Esquerda + (k % plano.Colunas) * plano.LarguraBloco;
     const double ys = g.Topo + (k / plano.Colunas) * plano.AlturaBloco;
     const double lg = CelulaSolucao(g, plano, FLivro.Puzzles[i].Lado) * FLivro.Puzzles[i].Lado;
-    return {xs, ys, plano.LarguraBloco, g.Mm(8) + lg + plano.AlturaPorBaixo};
+    return {xs, ys, plano.LarguraBloco, plano.AlturaDoTitulo + lg + plano.AlturaPorBaixo};
 }
 
 void TCompositorLivro::DesenharBlocoDaSolucao(ICanvasPagina& canvas, const TGeometriaPagina& g,
@@ -397,12 +414,13 @@ void TCompositorLivro::DesenharBlocoDaSolucao(ICanvasPagina& canvas, const TGeom
     const double c = CelulaSolucao(g, plano, lado);
     const double lg = c * lado;
     DesenharGrelhaSolucao(canvas, lado, GrelhaImpressa(pz.Grelha, imp.Minusculas), pz.Palavras,
-                          xs + (plano.LarguraBloco - lg) / 2, ys + g.Mm(8), c, !pz.Mensagem.empty());
+                          xs + (plano.LarguraBloco - lg) / 2, ys + plano.AlturaDoTitulo, c, !pz.Mensagem.empty());
     // Por baixo da grelha, no espaço que o plano lhe guardou: a mensagem, a lista e as secretas.
     const double fundo = bloco.Fundo();
-    double y = ys + g.Mm(8) + lg;
+    double y = ys + plano.AlturaDoTitulo + lg;
     if (!pz.Mensagem.empty()) {
-        y = DesenharMensagemResolvida(canvas, pz.Mensagem, xs + plano.LarguraBloco / 2, ys + g.Mm(9) + lg,
+        y = DesenharMensagemResolvida(canvas, pz.Mensagem, xs + plano.LarguraBloco / 2,
+                                      ys + g.Mm(9) + lg + (plano.AlturaDoTitulo - g.Mm(8)),
                                       plano.LarguraBloco - g.Mm(4), LetraDaMensagemResolvida(g));
     }
     const auto secretas = PalavrasImpressas(pz, true, imp.Minusculas);
@@ -540,8 +558,10 @@ double DesenharTituloDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, do
 namespace {
 
 // Desenha (ou só mede, sem canvas de desenho) as linhas a partir de y; devolve o Y por baixo.
+// No topo de uma página de continuação, o título de uma secção fica no topo da mancha, sem o espaço que o separa do
+// texto de cima.
 double Regras(ICanvasPagina& canvas, const TGeometriaPagina& g, std::span<const TLinhaRegras> linhas, double y,
-              bool desenhar, bool& primeiroTitulo) {
+              bool desenhar, bool& primeiroTitulo, bool noTopo = false) {
     const TMinimosLetra& m = g.Minimos();
     const double st = g.Pt(11, m.Texto);
     const double sc = g.Pt(20, m.Titulos);
@@ -560,7 +580,7 @@ double Regras(ICanvasPagina& canvas, const TGeometriaPagina& g, std::span<const 
                 y += 12 * sc / 20;
                 primeiroTitulo = false;
             } else {
-                y += 4 * ss / 13;
+                y += noTopo ? 0 : 4 * ss / 13;
                 texto(g.Esquerda, y, l.Texto, ss, true, TAlinhamento::alEsquerda);
                 y += 7 * ss / 13;
             }
@@ -589,16 +609,17 @@ double Regras(ICanvasPagina& canvas, const TGeometriaPagina& g, std::span<const 
             y += a / 2;
             break;
         }
+        noTopo = false;
     }
     return y;
 }
 
 } // namespace
 
-double DesenharRegras(ICanvasPagina& canvas, const TGeometriaPagina& g, std::span<const TLinhaRegras> linhas,
-                      double y) {
-    bool primeiro = true;
-    return Regras(canvas, g, linhas, y, true, primeiro);
+double DesenharRegras(ICanvasPagina& canvas, const TGeometriaPagina& g, std::span<const TLinhaRegras> linhas, double y,
+                      bool continuacao) {
+    bool primeiro = !continuacao;
+    return Regras(canvas, g, linhas, y, true, primeiro, continuacao);
 }
 
 std::size_t RegrasDaPrimeiraPagina(ICanvasPagina& canvas, const TGeometriaPagina& g,
@@ -616,6 +637,23 @@ std::size_t RegrasDaPrimeiraPagina(ICanvasPagina& canvas, const TGeometriaPagina
         primeiro = p;
     }
     return linhas.size();
+}
+
+std::size_t CorteDasRegras(ICanvasPagina& canvas, const TGeometriaPagina& g, std::span<const TLinhaRegras> linhas) {
+    // O bloco dos direitos começa nesta linha do desenho A4 (o nome do programa ou do livro).
+    const double direitos = YDoA4(g, 205);
+    for (std::size_t i = linhas.size(); i-- > 1;) {
+        if (linhas[i].Tipo != TTipoLinhaRegras::lrTitulo) {
+            continue;
+        }
+        bool primeiro = true;
+        const bool cabeNaPrimeira = Regras(canvas, g, linhas.first(i), g.Topo, false, primeiro) <= g.FundoMancha;
+        primeiro = false;
+        if (cabeNaPrimeira && Regras(canvas, g, linhas.subspan(i), g.Topo, false, primeiro, true) <= direitos) {
+            return i;
+        }
+    }
+    return RegrasDaPrimeiraPagina(canvas, g, linhas);
 }
 
 std::vector<std::u16string> QuebrarTexto(ICanvasPagina& canvas, std::u16string_view texto, double largura,

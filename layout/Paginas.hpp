@@ -105,11 +105,17 @@ void DesenharPaginaDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, cons
 double DesenharTituloDaCapa(ICanvasPagina& canvas, const TGeometriaPagina& g, double y, std::u16string_view titulo,
                             int tinta = 0, double inicioPt = 34);
 
-// As regras a partir de y; devolve o Y por baixo da última linha.
-double DesenharRegras(ICanvasPagina& canvas, const TGeometriaPagina& g, std::span<const TLinhaRegras> linhas, double y);
+// As regras a partir de y; devolve o Y por baixo da última linha. Numa continuação (a segunda página das regras),
+// nenhum título é o primeiro: o de uma secção fica como tal, no topo.
+double DesenharRegras(ICanvasPagina& canvas, const TGeometriaPagina& g, std::span<const TLinhaRegras> linhas, double y,
+                      bool continuacao = false);
 // Quantas linhas das regras cabem na primeira página (as restantes vão para a segunda, em letra grande).
 std::size_t RegrasDaPrimeiraPagina(ICanvasPagina& canvas, const TGeometriaPagina& g,
                                    std::span<const TLinhaRegras> linhas);
+// Onde as regras se cortam em letra grande: antes do título de uma secção (o último que deixa a primeira parte caber
+// na primeira página e a segunda acima dos direitos), para a segunda página não ficar só com os direitos; sem ele,
+// depois do que cabe na primeira.
+std::size_t CorteDasRegras(ICanvasPagina& canvas, const TGeometriaPagina& g, std::span<const TLinhaRegras> linhas);
 
 // Quebra gulosa nos espaços; uma palavra mais larga do que a linha fica sozinha e transborda.
 std::vector<std::u16string> QuebrarTexto(ICanvasPagina& canvas, std::u16string_view texto, double largura,

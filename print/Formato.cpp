@@ -125,6 +125,8 @@ TGeometriaPagina Geometria(const TOpcoesImpressao& impressao, double medianiz, b
     g.YRodape = f.Altura - 14 * k;
     g.LetraGrande = impressao.LetraGrande;
     g.NumeroAEsquerda = impressao.Encadernar && !paginaDireita;
+    g.DeSempre = impressao.Formato == TFormatoPagina::fpA4 && !impressao.LetraGrande && !impressao.Encadernar &&
+                 impressao.Grafica == TGrafica::grNenhuma;
     return g;
 }
 
@@ -363,6 +365,13 @@ std::int32_t LinhasDoTexto(std::u16string_view texto, TFonteLivro fonte, double 
 TPlanoSolucoes PlanoSolucoes(const TGeometriaPagina& g, std::int32_t maiorLado, const TTextosDoPuzzle& textos) {
     const std::int32_t lado = std::max(maiorLado, 1);
     TPlanoSolucoes p;
+    p.AlturaDoTitulo = g.Mm(8);
+    if (g.LetraGrande) {
+        // O título não desce dos 16 pt: a grelha começa por baixo da linha dele, com espaço, e não à distância do
+        // desenho A4, que o título em letra grande ocupa inteira.
+        p.AlturaDoTitulo =
+            std::max(p.AlturaDoTitulo, PtParaMilimetros(g.Minimos().Titulos) * AlturaDaLinhaEm(textos.Fonte) + g.Mm(2));
+    }
     p.LarguraBloco = g.LarguraMancha / 2;
     p.AlturaBloco = (g.FundoMancha - g.Topo) / 2;
     p.AlturaPorBaixo = AlturaPorBaixo(g, LarguraDoTextoDaSolucao(g, p), textos);
@@ -383,8 +392,11 @@ TPlanoSolucoes PlanoSolucoes(const TGeometriaPagina& g, std::int32_t maiorLado, 
 }
 
 double CelulaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p, std::int32_t lado) {
-    return std::min({(p.LarguraBloco - g.Mm(6)) / lado, (p.AlturaBloco - g.Mm(12) - p.AlturaPorBaixo) / lado,
-                     TetoCelula(g, 8, g.Minimos().Solucoes)});
+    // Em letra grande, a grelha resolvida cresce até onde o lugar deixa, sem passar da grelha do puzzle.
+    const double teto = g.LetraGrande ? TetoCelula(g, 12, g.Minimos().Grelha) : TetoCelula(g, 8, g.Minimos().Solucoes);
+    const double titulo = p.AlturaDoTitulo - g.Mm(8);
+    return std::min(
+        {(p.LarguraBloco - g.Mm(6)) / lado, (p.AlturaBloco - g.Mm(12) - titulo - p.AlturaPorBaixo) / lado, teto});
 }
 
 double LarguraDoTextoDaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p) { return p.LarguraBloco - g.Mm(4); }
@@ -438,6 +450,80 @@ double AlturaDaMensagemNaPagina(const TGeometriaPagina& g, std::int32_t maisLetr
     return (linhasDaFrase + 0.5) * 1.35 * em + linhasDosTracos * 2.0 * em + g.Mm(3);
 }
 
+namespace {
+
+// Se o que vai por baixo de uma grelha de lado células de c mm cabe na página do puzzle g: a lista (experimentada nos
+// tamanhos dados), a frase das secretas, a mensagem por encontrar de até maisLetras letras e, na ficha, o texto da
+// chave por baixo da mesma grelha.
+bool CabePorBaixoDaGrelha(const TGeometriaPagina& g, double c, std::int32_t lado, const TTextosDoPuzzle& t,
+                          std::int32_t maisLetras, bool ficha, std::span<const double> tamanhos) {
+    // A chave da ficha leva o mesmo texto das soluções, na largura da mancha, por baixo da grelha do puzzle.
+    if (ficha && YGrelha(g) + c * lado + AlturaDoTextoPorBaixo(g, g.LarguraMancha, t) > g.FundoMancha) {
+        return false;
+    }
+    // O que a lista tem por baixo da grelha, depois da mensagem por encontrar e da frase das secretas.
+    const double altura = g.FundoMancha - (YGrelha(g) + c * lado + EspacoLista(g)) -
+                          (maisLetras > 0 ? AlturaDaMensagemNaPagina(g, maisLetras) : 0) -
+                          AlturaDasSecretasNaPagina(g, t);
+    switch (t.Lista) {
+    case TEstiloLista::elEscondida:
+        return altura >= 0;
+    case TEstiloLista::elContagem: {
+        const double s = LetraDaContagem(g);
+        std::int32_t linhas =
+            t.Temas.empty() ? LinhasDoTexto(FraseDaContagem(t.Palavras, u""), t.Fonte, g.LarguraMancha, s) : 0;
+        for (const auto& tema : t.Temas) {
+            linhas = std::max(linhas, LinhasDoTexto(FraseDaContagem(t.Palavras, tema), t.Fonte, g.LarguraMancha, s));
+        }
+        return altura >= linhas * PtParaMilimetros(s) * PassoLinhaLista;
+    }
+    case TEstiloLista::elNormal:
+        break;
+    }
+    // A mesma procura da lista da paginação, com a palavra mais larga que pode sair no lugar da medida.
+    for (const double s : tamanhos) {
+        const double w = LarguraNaLista(t.LarguraEm, s);
+        const double a = PtParaMilimetros(s) * PassoLinhaLista;
+        for (const std::int32_t k : {4, 3, 2}) {
+            if (k == 4 && t.Palavras < 25) {
+                continue;
+            }
+            const std::int32_t linhas = (t.Palavras + k - 1) / k;
+            if (g.LarguraMancha / k >= w + EntreColunasMm && altura >= linhas * a) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+double CelulaDoPuzzle(const TGeometriaPagina& g, std::int32_t lado, const TTextosDoPuzzle& textos, bool ficha) {
+    const double base = CelulaPuzzle(g, lado);
+    // A mensagem por encontrar mede-se no desenho, puzzle a puzzle: com ela, a grelha fica como a análise a conta.
+    if (g.DeSempre || lado <= 0 || lado > MaiorLadoQueCresce || !textos.Mensagens.empty()) {
+        return base;
+    }
+    const double maior = std::min(g.LarguraMancha, g.FundoMancha - YGrelha(g) - EspacoLista(g)) / lado;
+    const auto primeiro = TamanhosDaLista(g).first(1);
+    const auto cabe = [&](double c) { return CabePorBaixoDaGrelha(g, c, lado, textos, 0, ficha, primeiro); };
+    if (maior <= base || !cabe(base)) {
+        return base;
+    }
+    if (cabe(maior)) {
+        return maior;
+    }
+    // Quanto maior a célula, menos lugar fica por baixo: a maior que cabe acha-se por bissecção.
+    double cabeEm = base;
+    double naoCabeEm = maior;
+    for (std::int32_t i = 0; i < 40; ++i) {
+        const double meio = (cabeEm + naoCabeEm) / 2;
+        (cabe(meio) ? cabeEm : naoCabeEm) = meio;
+    }
+    return cabeEm;
+}
+
 bool CabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int32_t lado, std::int32_t numPalavras,
                    double larguraEm, std::int32_t maisLetrasDaMensagem) {
     TTextosDoPuzzle textos;
@@ -463,45 +549,8 @@ bool CabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int3
         LetraDaCelula(CelulaSolucao(folha, PlanoSolucoes(folha, lado, t), lado)) < folha.Minimos().Solucoes) {
         return false;
     }
-    const double c = CelulaPuzzle(g, lado);
-    // A chave da ficha leva o mesmo texto das soluções, na largura da mancha, por baixo da grelha do puzzle.
-    if (impressao.Ficha && YGrelha(g) + c * lado + AlturaDoTextoPorBaixo(g, g.LarguraMancha, t) > g.FundoMancha) {
-        return false;
-    }
-    // O que a lista tem por baixo da grelha, depois da mensagem por encontrar e da frase das secretas.
-    const double altura = g.FundoMancha - (YGrelha(g) + c * lado + EspacoLista(g)) -
-                          (maisLetrasDaMensagem > 0 ? AlturaDaMensagemNaPagina(g, maisLetrasDaMensagem) : 0) -
-                          AlturaDasSecretasNaPagina(g, t);
-    switch (t.Lista) {
-    case TEstiloLista::elEscondida:
-        return altura >= 0;
-    case TEstiloLista::elContagem: {
-        const double s = LetraDaContagem(g);
-        std::int32_t linhas =
-            t.Temas.empty() ? LinhasDoTexto(FraseDaContagem(t.Palavras, u""), t.Fonte, g.LarguraMancha, s) : 0;
-        for (const auto& tema : t.Temas) {
-            linhas = std::max(linhas, LinhasDoTexto(FraseDaContagem(t.Palavras, tema), t.Fonte, g.LarguraMancha, s));
-        }
-        return altura >= linhas * PtParaMilimetros(s) * PassoLinhaLista;
-    }
-    case TEstiloLista::elNormal:
-        break;
-    }
-    // A mesma procura da lista da paginação, com a palavra mais larga que pode sair no lugar da medida.
-    for (const double s : TamanhosDaLista(g)) {
-        const double w = LarguraNaLista(t.LarguraEm, s);
-        const double a = PtParaMilimetros(s) * PassoLinhaLista;
-        for (const std::int32_t k : {4, 3, 2}) {
-            if (k == 4 && t.Palavras < 25) {
-                continue;
-            }
-            const std::int32_t linhas = (t.Palavras + k - 1) / k;
-            if (g.LarguraMancha / k >= w + EntreColunasMm && altura >= linhas * a) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return CabePorBaixoDaGrelha(g, CelulaPuzzle(g, lado), lado, t, maisLetrasDaMensagem, impressao.Ficha,
+                                TamanhosDaLista(g));
 }
 
 } // namespace zelta

@@ -73,6 +73,8 @@ struct TMinimosLetra {
 };
 inline constexpr TMinimosLetra MinimosNormais{9, 8, 8, 8, 6};
 inline constexpr TMinimosLetra MinimosLetraGrande{18, 14, 16, 14, 9};
+// O rodapé (a marca e o número da página) em letra grande.
+inline constexpr double LetraDoRodapeGrande = 12;
 
 // Uma página do livro, em mm. A4 sem opções é o livro de sempre: Escala 1 e as medidas de origem.
 struct TGeometriaPagina {
@@ -86,6 +88,7 @@ struct TGeometriaPagina {
     double Escala = 1; // as medidas do desenho A4 multiplicam-se por isto
     bool LetraGrande = false;
     bool NumeroAEsquerda = false; // página da esquerda de um livro encadernado
+    bool DeSempre = true;         // a página A4 sem opções nem gráfica, que não muda
 
     constexpr double Direita() const { return Esquerda + LarguraMancha; }
     constexpr double Centro() const { return Esquerda + LarguraMancha / 2; }
@@ -142,6 +145,15 @@ double AlturaDaLinhaEm(TFonteLivro fonte);
 double AlturaDoCabecalhoDaFicha(const TGeometriaPagina& g, TFonteLivro fonte);
 // A página do puzzle numa folha g: numa ficha, a mancha começa por baixo do cabeçalho; senão, g tal qual.
 TGeometriaPagina PaginaDoPuzzle(const TGeometriaPagina& g, const TOpcoesImpressao& impressao);
+
+struct TTextosDoPuzzle;
+// A célula da grelha de um puzzle com estes textos por baixo (os do livro, sem mensagens escondidas), na página do
+// puzzle g. Na página de sempre, a de CelulaPuzzle; nas outras, uma grelha pequena (10 ou 12) cresce para a largura
+// da mancha enquanto a lista ainda cabe no seu maior tamanho, e a frase das secretas e, na ficha, o texto da chave
+// por baixo dela. Nunca fica menor do que a de CelulaPuzzle, que é a que a análise das opções conta: o que esta aceita
+// continua a caber.
+inline constexpr std::int32_t MaiorLadoQueCresce = 12;
+double CelulaDoPuzzle(const TGeometriaPagina& g, std::int32_t lado, const TTextosDoPuzzle& textos, bool ficha);
 
 // Tamanhos da lista a experimentar, do maior para o menor; o último é o mínimo.
 std::span<const double> TamanhosDaLista(const TGeometriaPagina& g);
@@ -201,6 +213,7 @@ struct TPlanoSolucoes {
     double LarguraBloco = 87; // mm
     double AlturaBloco = 129.5;
     double AlturaPorBaixo = 0; // mm guardados por baixo da grelha para o texto; 0 sem ele
+    double AlturaDoTitulo = 8; // mm do topo do lugar ao da grelha: o título e o espaço por baixo dele
 };
 TPlanoSolucoes PlanoSolucoes(const TGeometriaPagina& g, std::int32_t maiorLado, const TTextosDoPuzzle& textos = {});
 double CelulaSolucao(const TGeometriaPagina& g, const TPlanoSolucoes& p, std::int32_t lado);

@@ -136,6 +136,7 @@ TLivroComposto ComporEConferirMargensEMinimos(const TDadosLivro& livro, std::sha
     r.Plano = compositor.Paginas();
     r.Medianiz = MedianizDoLivro(imp, static_cast<std::int32_t>(r.Plano.size()));
     const TMinimosLetra& minimos = imp.LetraGrande ? MinimosLetraGrande : MinimosNormais;
+    const TTextosDoPuzzle textos = TextosDosPuzzles(livro.Puzzles, imp);
     for (std::size_t j = 0; j < r.Destino.Paginas.size(); ++j) {
         const TGeometriaPagina g = GeometriaDaPagina(imp, r.Medianiz, j);
         const auto tipo = r.Plano[j].Tipo;
@@ -143,7 +144,7 @@ TLivroComposto ComporEConferirMargensEMinimos(const TDadosLivro& livro, std::sha
         const double esquerda = (j % 2 == 0 ? r.Medianiz : 0);
         const double direita = g.Largura - (j % 2 == 0 ? 0 : r.Medianiz);
         const TGeometriaPagina p = PaginaDoPuzzle(g, imp);
-        const double fundoDaGrelha = YGrelha(p) + CelulaPuzzle(p, lado) * lado;
+        const double fundoDaGrelha = YGrelha(p) + CelulaDoPuzzle(p, lado, textos, imp.Ficha) * lado;
         // As regras acabam antes do bloco dos direitos, que vem depois delas.
         double fimDasRegras = 0;
         for (const auto& c : r.Destino.Paginas[j]->Chamadas) {
@@ -291,7 +292,9 @@ TEST(Formatos, OsTextosDoPuzzleCabemEmCadaFormatoSemSeTocarem) {
                         const auto& pagina = *r.Destino.Paginas[j];
                         const std::string onde = descricao + ", página " + std::to_string(j + 1);
                         if (r.Plano[j].Tipo == pgPuzzle) {
-                            const double fundoDaGrelha = YGrelha(g) + CelulaPuzzle(g, lado) * lado;
+                            const double fundoDaGrelha =
+                                YGrelha(g) +
+                                CelulaDoPuzzle(g, lado, TextosDosPuzzles(livro.Puzzles, imp), false) * lado;
                             std::vector<TChamada> porBaixo;
                             for (const auto& t : pagina.Textos()) {
                                 if (t.Y > fundoDaGrelha && t.Y < g.FundoMancha) {
@@ -316,7 +319,8 @@ TEST(Formatos, OsTextosDoPuzzleCabemEmCadaFormatoSemSeTocarem) {
                                 EXPECT_LT(CaixaDe(cabecalho[k], *medidor).X2, CaixaDe(cabecalho[k + 1], *medidor).X1)
                                     << onde;
                             }
-                            EXPECT_EQ(cabecalho[0].Texto, u"Muito difícil") << onde;
+                            // O número do puzzle fica do lado de fora, com o da página, e o nível do outro lado.
+                            EXPECT_EQ(cabecalho[g.NumeroAEsquerda ? 2 : 0].Texto, u"Muito difícil") << onde;
                         }
                         if (r.Plano[j].Tipo != pgSolucoes) {
                             continue;
@@ -405,12 +409,13 @@ TEST(Formatos, AFichaCabeEmCadaFormato) {
                     ++compostas;
                     const auto r = ComporEConferirMargensEMinimos(livro, medidor, lado);
                     ASSERT_EQ(r.Plano.size(), 12U);
-                    const double letra =
-                        LetraDaCelula(CelulaPuzzle(PaginaDoPuzzle(GeometriaDaPagina(imp, r.Medianiz, 0), imp), lado));
+                    const TTextosDoPuzzle textos = TextosDosPuzzles(livro.Puzzles, imp);
+                    const double letra = LetraDaCelula(
+                        CelulaDoPuzzle(PaginaDoPuzzle(GeometriaDaPagina(imp, r.Medianiz, 0), imp), lado, textos, true));
                     for (std::size_t j = 0; j < r.Plano.size(); ++j) {
                         const TGeometriaPagina g = GeometriaDaPagina(imp, r.Medianiz, j);
                         const TGeometriaPagina p = PaginaDoPuzzle(g, imp);
-                        const double fundoDaGrelha = YGrelha(p) + CelulaPuzzle(p, lado) * lado;
+                        const double fundoDaGrelha = YGrelha(p) + CelulaDoPuzzle(p, lado, textos, true) * lado;
                         const std::string onde = descricao + ", página " + std::to_string(j + 1);
                         std::vector<TChamada> cabecalho, porBaixo;
                         for (const auto& t : r.Destino.Paginas[j]->Textos()) {
@@ -469,6 +474,11 @@ TEST(Formatos, MargensEspelhadasENumerosDoLadoDeFora) {
             if (d.Tipo != pgPuzzle) {
                 continue;
             }
+            // O número do puzzle vai com o da página para o lado de fora.
+            const auto* doPuzzle = destino.Paginas[j]->ProcurarTexto(u"#" + Decimal(d.Primeiro + 1));
+            ASSERT_NE(doPuzzle, nullptr);
+            EXPECT_EQ(doPuzzle->Alinhamento, numero->Alinhamento) << j;
+            EXPECT_NEAR(doPuzzle->X, numero->X, 1e-9) << j;
             // A grelha centra-se na mancha, que a medianiz empurra para o lado de fora.
             const auto linhas = destino.Paginas[j]->Do(TOperacao::opLinha);
             ASSERT_FALSE(linhas.empty());
@@ -476,6 +486,136 @@ TEST(Formatos, MargensEspelhadasENumerosDoLadoDeFora) {
             EXPECT_NEAR(centro, 74 + (direita ? medianiz / 2 : -medianiz / 2), 1e-9) << j;
         }
     }
+}
+
+// Em letra grande, em cada formato e em cada letra: o título de cada solução acaba antes da grelha dela, que enche o
+// seu lugar (duas por página); o rodapé tem pelo menos 12 pt; e as duas páginas das regras têm regras, com os
+// direitos por baixo das da segunda.
+TEST(Formatos, LetraGrandeSemTitulosNaGrelhaNemPaginasQuaseVazias) {
+    for (const TFonteLivro fonte : TodasAsFontes) {
+        auto medidor = teste::MedidorReal(fonte);
+        for (const TFormatoPagina f : TodosOsFormatos) {
+            const TOpcoesImpressao imp{f, false, true, fonte};
+            TDadosLivro livro;
+            livro.Config = teste::ConfigDeTeste(3, 10, 10);
+            livro.Puzzles = teste::PuzzlesFabricados(3, 10, 10);
+            livro.Puzzles[1].Tema = u"Frutos, Legumes e Ervas Aromáticas";
+            livro.Impressao = imp;
+            teste::TDestinoGravador destino(medidor);
+            const TCompositorLivro compositor(livro);
+            compositor.Compor(destino);
+            for (std::size_t j = 0; j < destino.Paginas.size(); ++j) {
+                const auto& d = compositor.Paginas()[j];
+                const auto& pagina = *destino.Paginas[j];
+                const TGeometriaPagina g = GeometriaDaPagina(imp, 0, j);
+                const auto onde = ::testing::Message() << Descricao(imp) << ", página " << j + 1;
+                if (d.Numero > 0) {
+                    const auto* numero = pagina.ProcurarTexto(Decimal(d.Numero));
+                    ASSERT_NE(numero, nullptr) << onde;
+                    EXPECT_GE(numero->TamanhoPt, 12) << onde;
+                }
+                if (d.Tipo == pgVerso) {
+                    const auto* direitos = pagina.ProcurarTexto(u"ZELTA");
+                    const double fim = direitos != nullptr ? direitos->Y : g.FundoMancha;
+                    const auto textos = pagina.Textos();
+                    EXPECT_GE(std::count_if(textos.begin(), textos.end(), [&](const TChamada& t) { return t.Y < fim; }),
+                              4)
+                        << onde;
+                    EXPECT_EQ(direitos != nullptr, d.Primeiro == 1) << onde;
+                }
+                if (d.Tipo != pgSolucoes) {
+                    continue;
+                }
+                std::vector<TChamada> titulos;
+                for (const auto& t : pagina.Textos()) {
+                    if (t.Texto.starts_with(u"Puzzle ")) {
+                        titulos.push_back(t);
+                    }
+                }
+                ASSERT_FALSE(titulos.empty()) << onde;
+                EXPECT_LE(titulos.size(), 2U) << onde;
+                for (std::size_t k = 0; k < titulos.size(); ++k) {
+                    const double fim = k + 1 < titulos.size() ? titulos[k + 1].Y : g.FundoMancha;
+                    double topo = g.Altura;
+                    double fundo = 0;
+                    for (const auto& l : pagina.Do(TOperacao::opLinha)) {
+                        if (l.Y > titulos[k].Y && l.Y < fim) {
+                            topo = std::min(topo, l.Y);
+                            fundo = std::max(fundo, l.Y);
+                        }
+                    }
+                    // Pelo menos 1 mm entre o fundo da linha do título e a moldura da grelha.
+                    EXPECT_LE(titulos[k].Y + medidor->AlturaTexto(titulos[k].TamanhoPt) + 1, topo)
+                        << onde << ": «" << ParaUtf8(titulos[k].Texto) << "»";
+                    // A grelha enche a largura ou a metade da altura da mancha, tirado o título.
+                    const double lugar =
+                        std::min(g.LarguraMancha, (g.FundoMancha - g.Topo) / 2 - (topo - titulos[k].Y));
+                    EXPECT_GE(fundo - topo, 0.85 * lugar) << onde;
+                }
+            }
+        }
+    }
+}
+
+// Fora da página A4 de sempre, as grelhas de 10 e 12 crescem para a largura da mancha e a lista começa na esquerda
+// da grelha, também quando esta é mais estreita do que a mancha; na página de sempre, tudo como era.
+TEST(Formatos, AsGrelhasPequenasCrescemEALinhamAListaComElas) {
+    auto medidor = teste::MedidorReal();
+    std::int32_t estreitas = 0;
+    for (const TFormatoPagina f : TodosOsFormatos) {
+        for (const auto& [encadernar, grande] : {std::pair{false, false}, {true, false}, {false, true}}) {
+            const TOpcoesImpressao imp{f, encadernar, grande};
+            const bool deSempre = f == fpA4 && !encadernar && !grande;
+            for (const std::int32_t lado : {10, 12, 15}) {
+                const std::int32_t n = MaxPalavrasDoLado(lado);
+                TDadosLivro livro;
+                livro.Config = teste::ConfigDeTeste(2, lado, n);
+                livro.Puzzles = teste::PuzzlesFabricados(2, lado, n);
+                livro.Impressao = imp;
+                const TTextosDoPuzzle textos = TextosDosPuzzles(livro.Puzzles, imp);
+                if (!CabeNoFormato(imp, MedianizDoLivro(imp, 500), lado, textos)) {
+                    continue;
+                }
+                teste::TDestinoGravador destino(medidor);
+                const TCompositorLivro compositor(livro);
+                compositor.Compor(destino);
+                const auto& plano = compositor.Paginas();
+                const auto j = static_cast<std::size_t>(
+                    std::find_if(plano.begin(), plano.end(), [](const TDescPagina& d) { return d.Tipo == pgPuzzle; }) -
+                    plano.begin());
+                const auto onde = ::testing::Message() << Descricao(imp) << ", " << lado << " × " << lado;
+                const TGeometriaPagina g = GeometriaDaPagina(imp, MedianizDoLivro(imp, compositor.NumPaginas()), j);
+                double esquerda = g.Largura;
+                double direita = 0;
+                // Os lados da moldura (as linhas de cima e de baixo passam meia caneta dos cantos).
+                for (const auto& l : destino.Paginas[j]->Do(TOperacao::opLinha)) {
+                    if (l.X == l.X2) {
+                        esquerda = std::min(esquerda, l.X);
+                        direita = std::max(direita, l.X);
+                    }
+                }
+                const auto palavras = PalavrasImpressas(livro.Puzzles[0], false, false);
+                double lista = g.Largura;
+                for (const auto& t : destino.Paginas[j]->Textos()) {
+                    if (std::find(palavras.begin(), palavras.end(), t.Texto) != palavras.end()) {
+                        lista = std::min(lista, t.X);
+                    }
+                }
+                const double base = CelulaPuzzle(g, lado) * lado;
+                if (deSempre || lado > MaiorLadoQueCresce) {
+                    EXPECT_NEAR(direita - esquerda, base, 1e-9) << onde;
+                } else {
+                    // Cresce até à largura da mancha, ou até onde a lista no seu maior tamanho deixa.
+                    EXPECT_GE(direita - esquerda, std::min(g.LarguraMancha, 1.2 * base) - 1e-9) << onde;
+                    EXPECT_LE(direita - esquerda, g.LarguraMancha + 1e-9) << onde;
+                }
+                EXPECT_NEAR(lista, deSempre ? g.Esquerda : esquerda, 1e-9) << onde;
+                estreitas += !deSempre && direita - esquerda < g.LarguraMancha - 1 ? 1 : 0;
+            }
+        }
+    }
+    // Há grelhas que não chegam à largura da mancha, onde o alinhamento se vê.
+    EXPECT_GT(estreitas, 0);
 }
 
 // No limite do que a análise aceita, em cada letra: num lado que cabe, com o máximo de palavras do lado, todas da
