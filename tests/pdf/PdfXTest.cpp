@@ -12,7 +12,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,59 +83,34 @@ TPgm LerPgm(const fs::path& nome) {
     return p;
 }
 
-// O mínimo (ou o máximo, com sinal trocado) de v em cada janela de (2 × Vizinhanca + 1)² pixeis, linha a linha e
-// depois coluna a coluna.
-constexpr int Vizinhanca = 2;
-std::vector<int> MinimoAVolta(std::vector<int> v, int largura, int altura) {
-    std::vector<int> linha(v.size());
-    for (int y = 0; y < altura; ++y) {
-        for (int x = 0; x < largura; ++x) {
-            int m = INT_MAX;
-            for (int xx = std::max(0, x - Vizinhanca); xx <= std::min(largura - 1, x + Vizinhanca); ++xx) {
-                m = std::min(m, v[static_cast<std::size_t>(y * largura + xx)]);
-            }
-            linha[static_cast<std::size_t>(y * largura + x)] = m;
-        }
-    }
-    for (int y = 0; y < altura; ++y) {
-        for (int x = 0; x < largura; ++x) {
-            int m = INT_MAX;
-            for (int yy = std::max(0, y - Vizinhanca); yy <= std::min(altura - 1, y + Vizinhanca); ++yy) {
-                m = std::min(m, linha[static_cast<std::size_t>(yy * largura + x)]);
-            }
-            v[static_cast<std::size_t>(y * largura + x)] = m;
-        }
-    }
-    return v;
-}
-
 // Os pixeis de a cujo valor fica fora do que b tem à volta, até Vizinhanca pixeis (0,34 mm) para cada lado, com a
 // folga de Tolerancia níveis: cada motor arredonda as arestas, as linhas finas e as letras à grelha de pixeis à sua
 // maneira, mas uma aresta fica entre o claro e o escuro que o outro tem ali perto; uma letra, um traço ou um
 // cinzento que falte não fica.
+constexpr int Vizinhanca = 2;
 constexpr int Tolerancia = 24;
 // Pixeis soltos que um dos motores acende ou apaga onde duas arestas quase se tocam.
 constexpr int PixeisSoltos = 8;
 int PixeisSemPar(const TPgm& a, const TPgm& b) {
     const int largura = std::min(a.Largura, b.Largura);
     const int altura = std::min(a.Altura, b.Altura);
-    std::vector<int> vb(static_cast<std::size_t>(largura * altura));
-    for (int y = 0; y < altura; ++y) {
-        for (int x = 0; x < largura; ++x) {
-            vb[static_cast<std::size_t>(y * largura + x)] = b.At(x, y);
-        }
-    }
-    const auto minimo = MinimoAVolta(vb, largura, altura);
-    for (int& x : vb) {
-        x = -x;
-    }
-    const auto maximo = MinimoAVolta(vb, largura, altura);
     int sem = 0;
     for (int y = 0; y < altura; ++y) {
         for (int x = 0; x < largura; ++x) {
-            const auto i = static_cast<std::size_t>(y * largura + x);
             const int v = a.At(x, y);
-            sem += v < minimo[i] - Tolerancia || v > -maximo[i] + Tolerancia ? 1 : 0;
+            // Quase todos os pixeis são iguais nos dois: só os outros procuram à volta.
+            if (v == b.At(x, y)) {
+                continue;
+            }
+            int minimo = 255;
+            int maximo = 0;
+            for (int by = std::max(0, y - Vizinhanca); by <= std::min(altura - 1, y + Vizinhanca); ++by) {
+                for (int bx = std::max(0, x - Vizinhanca); bx <= std::min(largura - 1, x + Vizinhanca); ++bx) {
+                    minimo = std::min(minimo, b.At(bx, by));
+                    maximo = std::max(maximo, b.At(bx, by));
+                }
+            }
+            sem += v < minimo - Tolerancia || v > maximo + Tolerancia ? 1 : 0;
         }
     }
     return sem;
@@ -212,6 +186,36 @@ TEST_F(PdfX, CoresEmCinzentoOuCmyk) {
         EXPECT_NE(conteudo.find(std::string("\n") + c.Esperado + " "), std::string::npos) << c.Esperado << "\n"
                                                                                           << conteudo.substr(0, 3000);
         EXPECT_EQ(conteudo.find(" rg\n"), std::string::npos) << c.Esperado;
+    }
+}
+
+// Uma imagem com transparência (o cairo escreve-a RGB com máscara suave) assenta no branco: o vermelho a meio fica
+// (1; 0,5; 0,5), em cinzento pela luminância no miolo e em CMYK numa capa, e o desenho dá essa cor.
+TEST_F(PdfX, ImagemComMascaraAssentaNoBranco) {
+    for (const bool aCores : {false, true}) {
+        TDocumentoPdf doc(100, 100);
+        doc.DefinirPdfX(true);
+        doc.DefinirACores(aCores);
+        cairo_t* cr = doc.AddPage();
+        cairo_surface_t* imagem = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+        cairo_t* pincel = cairo_create(imagem);
+        cairo_set_source_rgba(pincel, 1, 0, 0, 0.5);
+        cairo_paint(pincel);
+        cairo_destroy(pincel);
+        cairo_scale(cr, 100, 100);
+        cairo_set_source_surface(cr, imagem, 0, 0);
+        cairo_paint(cr);
+        cairo_surface_destroy(imagem);
+        const auto nome = Pasta / "imagem.pdf";
+        Gravar(nome, doc.Terminar());
+
+        int rc = 0;
+        const auto relatorio = Correr(std::string(ZELTA_VERIFICAR_PDF) + " '" + nome.string() + "'", &rc);
+        EXPECT_EQ(NaoCumpridos(relatorio), std::set<std::string>{}) << relatorio;
+        Correr("pdftoppm -r 72 -gray -f 1 -l 1 '" + nome.string() + "' '" + (Pasta / "imagem").string() + "'");
+        const TPgm p = LerPgm(Pasta / "imagem-1.pgm");
+        // 0,3 + 0,59 × 0,5 + 0,11 × 0,5 = 0,65 (166); o CMYK (0; 0,5; 0,5; 0) desenha-se pela conversão do poppler.
+        EXPECT_NEAR(p.At(10, 10), aCores ? 191 : 166, aCores ? 40 : 2) << aCores;
     }
 }
 
