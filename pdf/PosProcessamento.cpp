@@ -114,10 +114,6 @@ std::vector<unsigned char> PosProcessarPdf(std::span<const std::span<const unsig
         PorMetadados(q, metadados);
         if (metadados.PdfX) {
             FazerPdfX(q, metadados);
-        } else {
-            // O miolo de um livro é preto e cinzento: em DeviceGray, sem grupos de transparência, uma impressora
-            // não tem de converter nada, e as páginas desenham-se igual.
-            ConverterCores(q, TModoCores::mcSoCinzentos);
         }
         return Escrever(q, metadados);
     } catch (const std::exception& e) {

@@ -1,7 +1,6 @@
 // O que o cairo não sabe pôr num PDF, acrescentado depois, em memória: a junção de documentos compostos à parte
 // num só, a TrimBox de cada página (igual à MediaBox, que é o que as gráficas procuram, ou sem a sangria numa
-// capa), a língua do documento, o título e o assunto, os cinzentos em DeviceGray sem grupos de transparência; e,
-// para uma gráfica, um PDF/X-1a.
+// capa), a língua do documento, o título e o assunto; e, para uma gráfica, um PDF/X-1a.
 #pragma once
 
 #include <cstdint>

@@ -126,7 +126,7 @@ protected:
 
 // O livro (composto em duas partes juntadas) e a capa a cores cumprem tudo, com o perfil cinzento no livro e o
 // CMYK na capa; a data vem de SOURCE_DATE_EPOCH e os mesmos dados dão os mesmos bytes. Um livro simples falha o
-// que é só de PDF/X: já tem os cinzentos em DeviceGray e nenhum grupo de transparência, mas o selo fica RGB.
+// que é de PDF/X.
 TEST_F(PdfX, LivroECapaCumpremTudoEOLivroSimplesNao) {
     const auto livro = Livro(20, TGrafica::grPdfX);
     const TPdfDoLivro pdf = LivroEmPdf(livro);
@@ -157,6 +157,7 @@ TEST_F(PdfX, LivroECapaCumpremTudoEOLivroSimplesNao) {
                                           "datas de criação e de modificação",
                                           "intenção de saída com perfil ICC",
                                           "só DeviceGray e DeviceCMYK",
+                                          "sem grupos de transparência",
                                           "TrimBox e BleedBox em todas as páginas"};
     EXPECT_EQ(NaoCumpridos(simples), esperados) << simples;
 }
