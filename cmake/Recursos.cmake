@@ -12,6 +12,12 @@ set(ZELTA_FONTES
     /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Regular.otf
     /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Bold.otf)
 
+# Os perfis de cor da intenção de saída de um PDF para a gráfica: cinzento (Gray.icc de icc-profiles-free, licença
+# zlib) para o miolo e CMYK SWOP (default_cmyk.icc de libgs-common, AGPL-3+) para uma capa a cores.
+set(ZELTA_PERFIS_ICC
+    /usr/share/color/icc/Gray.icc
+    /usr/share/color/icc/ghostscript/default_cmyk.icc)
+
 function(zelta_gerar_recursos saida_fontes)
   file(GLOB dados CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/data/*.txt ${CMAKE_SOURCE_DIR}/data/*.png)
@@ -21,13 +27,19 @@ function(zelta_gerar_recursos saida_fontes)
                           "o scripts/setup instala-os)")
     endif()
   endforeach()
+  foreach(perfil IN LISTS ZELTA_PERFIS_ICC)
+    if(NOT EXISTS ${perfil})
+      message(FATAL_ERROR "Falta o perfil de cor ${perfil} (pacotes icc-profiles-free e libgs-common; "
+                          "o scripts/setup instala-os)")
+    endif()
+  endforeach()
 
   set(pasta ${CMAKE_BINARY_DIR}/recursos)
   set(indice 0)
   set(declaracoes "")
   set(entradas "")
   set(fontes_geradas "")
-  foreach(ficheiro IN LISTS dados ZELTA_FONTES)
+  foreach(ficheiro IN LISTS dados ZELTA_FONTES ZELTA_PERFIS_ICC)
     get_filename_component(nome ${ficheiro} NAME_WLE)
     set(simbolo zelta_recurso_${indice})
     set(asm ${pasta}/${simbolo}.S)

@@ -169,6 +169,7 @@ TPdfDoLivro CapaEmPdf(const TDadosLivro& livro, std::int32_t paginasDoLivro, TPa
     const TGeometriaCapa capa = GeometriaDaCapa(livro.Impressao.Formato, paginasDoLivro, papel);
     const auto pdf = DocumentoDoLivro(capa.Largura, capa.Altura, livro, u"Capa para impressão");
     pdf->DefinirSangria(MilimetrosParaPt(SangriaMm));
+    pdf->DefinirACores(true);
     TFontesCairo fontes(livro.Impressao.Fonte);
     {
         TCanvasCairo canvas(pdf->AddPage(), TDocumentoPdf::ScreenLogPixels, fontes);

@@ -5,6 +5,7 @@
 #include "core/Erro.hpp"
 #include "core/Ficheiros.hpp"
 #include "core/Texto.hpp"
+#include "pdf/CoresDeImpressao.hpp"
 
 #include <cairo-pdf.h>
 
@@ -32,6 +33,11 @@ void TDocumentoPdf::DefinirInfo(std::u16string_view titulo, std::u16string_view 
     FMetadados.Titulo = titulo;
     cairo_pdf_surface_set_metadata(FSuperficie, CAIRO_PDF_METADATA_TITLE, ParaUtf8(titulo).c_str());
     cairo_pdf_surface_set_metadata(FSuperficie, CAIRO_PDF_METADATA_AUTHOR, ParaUtf8(autor).c_str());
+}
+
+void TDocumentoPdf::DefinirPdfX(bool pdfX) {
+    FMetadados.PdfX = pdfX;
+    FMetadados.Data = pdfX ? DataDoDocumento() : 0;
 }
 
 void TDocumentoPdf::DefinirMetadados(std::u16string_view titulo, std::u16string_view assunto) {

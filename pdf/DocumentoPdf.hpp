@@ -34,8 +34,10 @@ public:
     void DefinirMetadados(std::u16string_view titulo, std::u16string_view assunto);
     // Páginas com sangria (uma capa): a TrimBox fica esta distância para dentro de cada aresta.
     void DefinirSangria(double pt) { FMetadados.SangriaPt = pt; }
-    // A reescrita final faz dele um PDF/X-1a.
-    void DefinirPdfX(bool pdfX) { FMetadados.PdfX = pdfX; }
+    // A reescrita final faz dele um PDF/X-1a, com a data de DataDoDocumento.
+    void DefinirPdfX(bool pdfX);
+    // Páginas a cores (uma capa): num PDF/X, o que não é cinzento vai para CMYK e não para cinzento.
+    void DefinirACores(bool aCores) { FMetadados.ACores = aCores; }
 
     // Fecha a página corrente e acrescenta outra; o contexto devolvido vale até à página seguinte.
     cairo_t* AddPage();
