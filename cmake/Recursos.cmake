@@ -12,11 +12,9 @@ set(ZELTA_FONTES
     /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Regular.otf
     /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Bold.otf)
 
-# Os perfis de cor da intenção de saída de um PDF para a gráfica: cinzento (Gray.icc de icc-profiles-free, licença
-# zlib) para o miolo e CMYK SWOP (default_cmyk.icc de libgs-common, AGPL-3+) para uma capa a cores.
-set(ZELTA_PERFIS_ICC
-    /usr/share/color/icc/Gray.icc
-    /usr/share/color/icc/ghostscript/default_cmyk.icc)
+# O perfil de cor da intenção de saída do miolo de um PDF para a gráfica: cinzento (Gray.icc de icc-profiles-free,
+# licença zlib). Uma capa a cores nomeia a condição CMYK registada, sem perfil.
+set(ZELTA_PERFIS_ICC /usr/share/color/icc/Gray.icc)
 
 function(zelta_gerar_recursos saida_fontes)
   file(GLOB dados CONFIGURE_DEPENDS
@@ -29,7 +27,7 @@ function(zelta_gerar_recursos saida_fontes)
   endforeach()
   foreach(perfil IN LISTS ZELTA_PERFIS_ICC)
     if(NOT EXISTS ${perfil})
-      message(FATAL_ERROR "Falta o perfil de cor ${perfil} (pacotes icc-profiles-free e libgs-common; "
+      message(FATAL_ERROR "Falta o perfil de cor ${perfil} (pacote icc-profiles-free; "
                           "o scripts/setup instala-os)")
     endif()
   endforeach()

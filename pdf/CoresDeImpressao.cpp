@@ -135,9 +135,6 @@ private:
         if (v[0] == v[1] && v[1] == v[2]) {
             // O valor escrito tal e qual: o cinzento é exatamente o mesmo.
             Escrever(ops[0]->getRawValue() + (traco ? " G" : " g"));
-        } else if (FModo == TModoCores::mcSoCinzentos) {
-            Escrever(ops[0]->getRawValue() + " " + ops[1]->getRawValue() + " " + ops[2]->getRawValue() +
-                     (traco ? " RG" : " rg"));
         } else if (FModo == TModoCores::mcTudoCinzento) {
             Escrever(Numero(Luminancia(v[0], v[1], v[2])) + (traco ? " G" : " g"));
         } else {
@@ -218,8 +215,8 @@ std::string BytesDaImagem(QPDFObjectHandle imagem, std::size_t componentes) {
     return bytes.size() == pixeis * componentes ? bytes : std::string();
 }
 
-// Uma imagem RGB ou cinzenta, com ou sem máscara suave, no modo pedido: só passa a DeviceGray quando é toda
-// cinzenta (mcSoCinzentos, com a máscara que tiver), ou assenta no branco e fica em DeviceGray ou DeviceCMYK.
+// Uma imagem RGB ou cinzenta, com ou sem máscara suave, no modo pedido: assenta no branco e fica em DeviceGray ou
+// DeviceCMYK.
 // Devolve se ficou em CMYK.
 bool ConverterImagem(QPDFObjectHandle imagem, TModoCores modo) {
     QPDFObjectHandle d = imagem.getDict();
@@ -227,7 +224,7 @@ bool ConverterImagem(QPDFObjectHandle imagem, TModoCores modo) {
     const std::size_t n = espaco.isNameAndEquals("/DeviceRGB") ? 3 : espaco.isNameAndEquals("/DeviceGray") ? 1 : 0;
     QPDFObjectHandle mascara = d.getKey("/SMask");
     const bool comMascara = mascara.isStream();
-    if (n == 0 || (n == 1 && (modo == TModoCores::mcSoCinzentos || !comMascara))) {
+    if (n == 0 || (n == 1 && !comMascara)) {
         return false;
     }
     const std::string cor = BytesDaImagem(imagem, n);
@@ -242,18 +239,6 @@ bool ConverterImagem(QPDFObjectHandle imagem, TModoCores modo) {
     bool toda = true;
     for (std::size_t p = 0; p < pixeis && toda; ++p) {
         toda = cinzento(p);
-    }
-    if (modo == TModoCores::mcSoCinzentos) {
-        if (!toda) {
-            return false;
-        }
-        std::string cinza(pixeis, '\0');
-        for (std::size_t p = 0; p < pixeis; ++p) {
-            cinza[p] = static_cast<char>(byte(p, 0));
-        }
-        imagem.replaceStreamData(cinza, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
-        d.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceGray"));
-        return false;
     }
     // A máscara pode ter outro tamanho: cada pixel da imagem lê o pixel da máscara que lhe fica por baixo.
     std::string alfa;
@@ -347,22 +332,26 @@ bool ConverterCores(QPDF& q, TModoCores modo) {
 }
 
 void MarcarComoPdfX(QPDF& q, bool cmyk, std::int64_t data) {
-    const auto perfil = VerRecurso(cmyk ? u"default_cmyk" : u"Gray");
-    if (!perfil) {
-        throw std::runtime_error("falta o perfil de cor da intenção de saída");
-    }
-    QPDFObjectHandle icc = q.newStream(std::string(perfil->begin(), perfil->end()));
-    icc.getDict().replaceKey("/N", QPDFObjectHandle::newInteger(cmyk ? 4 : 1));
     QPDFObjectHandle intencao = QPDFObjectHandle::newDictionary();
     intencao.replaceKey("/Type", QPDFObjectHandle::newName("/OutputIntent"));
     intencao.replaceKey("/S", QPDFObjectHandle::newName("/GTS_PDFX"));
-    // O SWOP do perfil CMYK é uma condição registada; o cinzento não tem nenhuma e descreve-se a si mesmo.
+    // O SWOP é uma condição registada no ICC: um PDF/X-1a nomeia-a sem levar o perfil, que a gráfica já tem (e os
+    // perfis CMYK que o Debian traz não são livres de levar num programa fechado). O cinzento não tem condição
+    // registada e leva o seu perfil.
     intencao.replaceKey("/OutputConditionIdentifier", QPDFObjectHandle::newString(cmyk ? "CGATS TR 001" : "Custom"));
     intencao.replaceKey("/RegistryName", QPDFObjectHandle::newString("http://www.color.org"));
     intencao.replaceKey("/OutputCondition",
                         QPDFObjectHandle::newString(cmyk ? "SWOP (CGATS TR 001)" : "Gray Gamma 2.2"));
     intencao.replaceKey("/Info", QPDFObjectHandle::newString(cmyk ? "U.S. Web Coated (SWOP)" : "Gray Gamma 2.2"));
-    intencao.replaceKey("/DestOutputProfile", icc);
+    if (!cmyk) {
+        const auto perfil = VerRecurso(u"Gray");
+        if (!perfil) {
+            throw std::runtime_error("falta o perfil de cor da intenção de saída");
+        }
+        QPDFObjectHandle icc = q.newStream(std::string(perfil->begin(), perfil->end()));
+        icc.getDict().replaceKey("/N", QPDFObjectHandle::newInteger(1));
+        intencao.replaceKey("/DestOutputProfile", icc);
+    }
     QPDFObjectHandle raiz = q.getRoot();
     raiz.replaceKey("/OutputIntents", QPDFObjectHandle::newArray({q.makeIndirectObject(intencao)}));
     // A versão do catálogo passaria à frente da do cabeçalho.

@@ -10,8 +10,6 @@ class QPDF;
 namespace zelta {
 
 enum class TModoCores : std::uint8_t {
-    // Só o que já é cinzento (RGB com as três componentes iguais) passa a DeviceGray: o desenho não muda.
-    mcSoCinzentos,
     // Tudo em DeviceGray, as cores pela luminância; as imagens com máscara suave assentam no branco.
     mcTudoCinzento,
     // Os cinzentos em DeviceGray, as outras cores em DeviceCMYK; as imagens com máscara suave assentam no branco.

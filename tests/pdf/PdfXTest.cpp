@@ -142,7 +142,9 @@ TEST_F(PdfX, LivroECapaCumpremTudoEOLivroSimplesNao) {
     EXPECT_EQ(NaoCumpridos(relatorio), std::set<std::string>{}) << relatorio;
     const auto capa = relatorio.find("capa.pdf:");
     EXPECT_LT(relatorio.find("perfil ICC GRAY "), capa) << relatorio;
-    EXPECT_GT(relatorio.find("perfil ICC CMYK "), capa) << relatorio;
+    // A capa a cores nomeia a condição SWOP registada, sem perfil.
+    EXPECT_GT(relatorio.find("CGATS TR 001, sem /DestOutputProfile, /RegistryName http://www.color.org"), capa)
+        << relatorio;
     const auto info = Correr("pdfinfo -isodates '" + (Pasta / "livro.pdf").string() + "'");
     EXPECT_TRUE(std::regex_search(info, std::regex("CreationDate: +2023-11-14T22:13:20"))) << info;
     EXPECT_TRUE(std::regex_search(info, std::regex("PDF version: +1.3"))) << info;
@@ -155,7 +157,7 @@ TEST_F(PdfX, LivroECapaCumpremTudoEOLivroSimplesNao) {
                                           "versão PDF/X",
                                           "/Trapped /False",
                                           "datas de criação e de modificação",
-                                          "intenção de saída com perfil ICC",
+                                          "intenção de saída com perfil ICC ou condição registada",
                                           "só DeviceGray e DeviceCMYK",
                                           "sem grupos de transparência",
                                           "TrimBox e BleedBox em todas as páginas"};
