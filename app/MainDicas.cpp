@@ -89,8 +89,8 @@ void TPainelOpcoes::DefinirDicas() {
     dica(ComboBoxGrafica,
          "Para imprimir numa gráfica: com «Margens seguras», nada fica a menos de 12,7 mm de uma aresta\n"
          "da página, números de página incluídos; com «PDF/X», além disso o PDF sai em PDF/X-1a,\n"
-         "como as gráficas de impressão a pedido (IngramSpark e outras) pedem. Fora do A4,\n"
-         "as margens são sempre as seguras.");
+         "como as gráficas de impressão a pedido (IngramSpark e outras) pedem. Fora do A4 de sempre\n"
+         "(noutro formato, para encadernar ou em letra grande), as margens são sempre as seguras.");
     dica(CheckBoxLetraGrande, "Letras maiores em tudo: grelha de 18 pt, lista de 14 pt, soluções duas por página.\n"
                               "Só se oferecem os lados que cabem no formato.");
 }

@@ -143,7 +143,8 @@ std::optional<TGrafica> GraficaDoNome(std::u16string_view nome) {
 }
 
 bool MargensSeguras(const TOpcoesImpressao& impressao) {
-    return impressao.Formato != TFormatoPagina::fpA4 || impressao.Grafica != TGrafica::grNenhuma;
+    return impressao.Formato != TFormatoPagina::fpA4 || impressao.Encadernar || impressao.LetraGrande ||
+           impressao.Grafica != TGrafica::grNenhuma;
 }
 
 TGeometriaPagina Geometria(const TOpcoesImpressao& impressao, double medianiz, bool paginaDireita) {

@@ -57,8 +57,8 @@ struct TOpcoesImpressao {
 
 // A gráfica com este nome de opção (margens, pdfx), sem distinguir maiúsculas; «nenhuma» não se pede.
 std::optional<TGrafica> GraficaDoNome(std::u16string_view nome);
-// Se nada do miolo chega a menos de MargemMinimaMm de uma aresta, rodapé incluído: em todos os formatos menos o A4
-// de sempre, e no A4 para uma gráfica.
+// Se nada do miolo chega a menos de MargemMinimaMm de uma aresta, rodapé incluído: em tudo menos o A4 de sempre
+// (sem encadernar, sem letra grande e sem gráfica), que guarda o rodapé na margem de baixo.
 bool MargensSeguras(const TOpcoesImpressao& impressao);
 
 // Nenhum texto nem traço do miolo chega mais perto de uma aresta (ou da medianiz) do que isto.

@@ -28,10 +28,12 @@ struct TFolhaDeTeste {
 };
 constexpr TFolhaDeTeste FolhasDeTeste[] = {{fpA4}, {fpA5}, {fpCarta}, {fp8x10}, {fp6x9}, {fpA4, TGrafica::grMargens}};
 
-// O que a gráfica pede: nada a menos de 12,7 mm de uma aresta, rodapé incluído, em todos os formatos menos o A4 de
-// sempre, que guarda o rodapé na margem de baixo.
+// O que a gráfica pede: nada a menos de 12,7 mm de uma aresta, rodapé incluído, em tudo menos o A4 de sempre, que
+// guarda o rodapé na margem de baixo.
 double MargemDoRodapeExigida(const TOpcoesImpressao& imp) {
-    return imp.Formato == fpA4 && imp.Grafica == TGrafica::grNenhuma ? MargemRodapeMm : MargemMinimaMm;
+    const bool deSempre =
+        imp.Formato == fpA4 && !imp.Encadernar && !imp.LetraGrande && imp.Grafica == TGrafica::grNenhuma;
+    return deSempre ? MargemRodapeMm : MargemMinimaMm;
 }
 
 struct TCaixa {
