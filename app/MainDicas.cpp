@@ -86,6 +86,11 @@ void TPainelOpcoes::DefinirDicas() {
     dica(CheckBoxFicha, "Uma ficha para a aula em vez de um livro: cada puzzle numa página, com a linha do aluno\n"
                         "(nome, turma e data) e o título por cima, e depois as soluções de cada um, no mesmo tamanho.\n"
                         "Sem capa nem regras.");
+    dica(ComboBoxGrafica,
+         "Para imprimir numa gráfica: com «Margens seguras», nada fica a menos de 12,7 mm de uma aresta\n"
+         "da página, números de página incluídos; com «PDF/X», além disso o PDF sai em PDF/X-1a,\n"
+         "como as gráficas de impressão a pedido (IngramSpark e outras) pedem. Fora do A4 de sempre\n"
+         "(noutro formato, para encadernar ou em letra grande), as margens são sempre as seguras.");
     dica(CheckBoxLetraGrande, "Letras maiores em tudo: grelha de 18 pt, lista de 14 pt, soluções duas por página.\n"
                               "Só se oferecem os lados que cabem no formato.");
 }

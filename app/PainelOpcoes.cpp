@@ -209,6 +209,13 @@ void TPainelOpcoes::CriarImpressao() {
         ComboBoxLista->addItem(QString::fromUtf8(item));
     }
     grelha->addLayout(LinhaComLista(impressao, "LabelLista", "Lista", ComboBoxLista, true), 2, 0);
+    // Pela ordem de TGrafica; a linha passa por baixo das outras colunas, que «Margens seguras» alargaria a
+    // primeira para lá de um ecrã estreito.
+    ComboBoxGrafica = Lista(impressao, "ComboBoxGrafica");
+    for (const char* item : {"Nenhuma", "Margens seguras", "PDF/X"}) {
+        ComboBoxGrafica->addItem(QString::fromUtf8(item));
+    }
+    grelha->addLayout(LinhaComLista(impressao, "LabelGrafica", "Gráfica", ComboBoxGrafica, true), 3, 0, 1, 3);
     CheckBoxEncadernar = Caixa(impressao, "CheckBoxEncadernar", "Para encadernar", false);
     CheckBoxLetraGrande = Caixa(impressao, "CheckBoxLetraGrande", "Letra grande", false);
     CheckBoxMinusculas = Caixa(impressao, "CheckBoxMinusculas", "Letras minúsculas", false);
@@ -228,9 +235,9 @@ void TPainelOpcoes::CriarImpressao() {
         gravacao->addWidget(c);
     }
     gravacao->addStretch(1);
-    grelha->addLayout(gravacao, 3, 0, 1, 3);
+    grelha->addLayout(gravacao, 4, 0, 1, 3);
     // Numa linha só dela: ao lado das outras, a secção não caberia num ecrã estreito.
-    grelha->addWidget(CheckBoxImagens, 4, 0, 1, 3, Qt::AlignLeft);
+    grelha->addWidget(CheckBoxImagens, 5, 0, 1, 3, Qt::AlignLeft);
     grelha->setColumnStretch(2, 1);
     Seccoes->addTab(impressao, QStringLiteral("Impressão"));
 }
@@ -374,7 +381,7 @@ void TPainelOpcoes::LigarEventos() {
     for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande, CheckBoxMinusculas, CheckBoxFicha}) {
         connect(c, &QCheckBox::toggled, this, mudou);
     }
-    for (QComboBox* c : {ComboBoxFormato, ComboBoxFonte, ComboBoxLista}) {
+    for (QComboBox* c : {ComboBoxFormato, ComboBoxFonte, ComboBoxLista, ComboBoxGrafica}) {
         connect(c, &QComboBox::currentIndexChanged, this, mudou);
     }
     // Um nível escolhido põe as suas opções em todos os campos que decide, também nos que o utilizador mudou;
@@ -550,6 +557,7 @@ TOpcoesImpressao TPainelOpcoes::LerImpressao() const {
     impressao.Lista = static_cast<TEstiloLista>(std::clamp(ComboBoxLista->currentIndex(), 0, 2));
     impressao.Minusculas = CheckBoxMinusculas->isChecked();
     impressao.Ficha = CheckBoxFicha->isChecked();
+    impressao.Grafica = static_cast<TGrafica>(std::clamp(ComboBoxGrafica->currentIndex(), 0, 2));
     return impressao;
 }
 

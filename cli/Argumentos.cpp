@@ -93,6 +93,7 @@ struct TBrutos {
     std::string Imagens;
     std::string Autor, Editora, Isbn, Licenca, Ano, Sinopse, Cor, Forma, FormaFicheiro, Mensagem, Mensagens;
     std::string Dificuldade, Secretas, Lista, PalavrasDe;
+    std::string Grafica;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
     bool Minusculas = false, Ficha = false;
 };
@@ -128,7 +129,7 @@ constexpr const char* OpcoesDoLivro[] = {
     "--encadernar", "--letra-grande", "--capa",        "--papel",      "--autor",    "--editora",    "--isbn",
     "--licenca",    "--ano",          "--sinopse",     "--cor",        "--fonte",    "--forma",      "--forma-ficheiro",
     "--mensagem",   "--mensagens",    "--dificuldade", "--secretas",   "--lista",    "--minusculas", "--palavras-de",
-    "--ficha",      "--imagens"};
+    "--ficha",      "--imagens",      "--grafica"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
 constexpr const char* OpcoesDeUmLivroNovo[] = {
     "--tamanho",        "--direcoes", "--min-letras", "--max-letras",  "--palavras", "--puzzles",
@@ -222,6 +223,9 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     app.add_flag("--ficha", b.Ficha,
                  "Ficha para a aula: cada puzzle numa página com a linha do aluno (nome, turma, data) e o título, e "
                  "depois a chave de cada um, no mesmo tamanho; sem capa nem regras. Com --palavras, um puzzle.");
+    opcao("--grafica", b.Grafica, "NOME",
+          "Para uma gráfica: margens (nada a menos de 12,7 mm de uma aresta, números de página incluídos) ou pdfx "
+          "(essas margens e o PDF em PDF/X-1a, como a IngramSpark pede).");
     opcao("--capa", b.Capa, "FICHEIRO.pdf",
           "Grava também a capa para impressão (verso, lombada e frente, com sangria).");
     opcao("--imagens", b.Imagens, "PASTA",
@@ -420,6 +424,13 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
         }
         r.Impressao.Lista = *lista;
     }
+    if (dada("--grafica")) {
+        const auto grafica = GraficaDoNome(DeUtf8(SemEspacos(b.Grafica)));
+        if (!grafica) {
+            throw EArgumentos("A gráfica é margens ou pdfx, não «" + b.Grafica + "».", EstadoLinhaDeComando);
+        }
+        r.Impressao.Grafica = *grafica;
+    }
     if (dada("--dificuldade")) {
         r.Dificuldade = DificuldadeDoNome(DeUtf8(SemEspacos(b.Dificuldade)));
         if (!r.Dificuldade) {
@@ -436,7 +447,7 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
     r.Impressao.Minusculas = b.Minusculas;
     r.Impressao.Ficha = b.Ficha;
     r.ImpressaoDada = dada("--formato") || dada("--encadernar") || dada("--letra-grande") || dada("--fonte") ||
-                      dada("--lista") || dada("--minusculas") || dada("--ficha");
+                      dada("--lista") || dada("--minusculas") || dada("--ficha") || dada("--grafica");
     if (dada("--papel")) {
         const std::u16string p = DeUtf8(SemEspacos(b.Papel));
         if (IguaisSemCaixaAscii(p, u"creme")) {
@@ -479,11 +490,11 @@ void RecusarJuntas(const CLI::App& app, const TArgumentos& r) {
     const auto dada = [&app](const char* nome) { return app.count(nome) > 0; };
     if (r.Reimprimir &&
         (r.Listar || std::any_of(std::begin(OpcoesDeUmLivroNovo), std::end(OpcoesDeUmLivroNovo), dada))) {
-        throw EArgumentos("--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, "
-                          "--letra-grande, --fonte, --lista, --minusculas, --ficha, --titulo, --autor, --editora, "
-                          "--isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, --imagens, --papel e "
-                          "--temas.",
-                          EstadoLinhaDeComando);
+        throw EArgumentos(
+            "--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, --letra-grande, --fonte, "
+            "--lista, --minusculas, --ficha, --grafica, --titulo, --autor, --editora, --isbn, --licenca, --ano, "
+            "--sinopse, --cor, --saida, --json, --capa, --imagens, --papel e --temas.",
+            EstadoLinhaDeComando);
     }
     if (r.Substituir && !r.Importar) {
         throw EArgumentos("A opção --substituir só serve com --importar.", EstadoLinhaDeComando);

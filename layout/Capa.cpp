@@ -37,7 +37,7 @@ namespace {
 TGeometriaPagina PaginaNaParte(const TDadosLivro& livro, const TRectMm& parte) {
     TOpcoesImpressao impressao = livro.Impressao;
     impressao.Encadernar = false;
-    TGeometriaPagina g = Geometria(impressao, 0, true);
+    TGeometriaPagina g = GeometriaSemRodape(impressao);
     g.Esquerda += parte.X;
     g.Topo += parte.Y;
     g.FundoMancha += parte.Y;

@@ -27,15 +27,14 @@ void DesenharRodape(ICanvasPagina& canvas, const TGeometriaPagina& g, std::int32
     if (numero <= 0) {
         return;
     }
-    // Em letra grande, o número da página também tem de se ler sem óculos: nunca abaixo de 12 pt.
-    const double s = g.Pt(9, g.LetraGrande ? LetraDoRodapeGrande : MinimosNormais.Titulos);
+    const double s = LetraDoRodape(g);
     const auto fora = g.NumeroAEsquerda ? TAlinhamento::alEsquerda : TAlinhamento::alDireita;
     const auto dentro = g.NumeroAEsquerda ? TAlinhamento::alDireita : TAlinhamento::alEsquerda;
     const double xFora = g.NumeroAEsquerda ? g.Esquerda : g.Direita();
     const double xDentro = g.NumeroAEsquerda ? g.Direita() : g.Esquerda;
     // Numa letra de linha mais alta do que a Liberation Sans, o rodapé sobe o que for preciso para a linha ficar
     // fora da margem de baixo.
-    const double y = std::min(g.YRodape, g.Altura - MargemRodapeMm - canvas.AlturaTexto(s));
+    const double y = std::min(g.YRodape, g.Altura - g.MargemDoRodape - canvas.AlturaTexto(s));
     canvas.Texto(xDentro, y, ComReticencias(canvas, marca, g.LarguraMancha * 0.7, s, false), s, false, 128, dentro);
     canvas.Texto(xFora, y, Decimal(numero), s, false, 128, fora);
 }

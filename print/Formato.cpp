@@ -109,7 +109,9 @@ double Medianiz(std::int32_t paginas) {
     return paginas <= 300 ? 0.5 * Polegada : 0.625 * Polegada;
 }
 
-TGeometriaPagina Geometria(const TOpcoesImpressao& impressao, double medianiz, bool paginaDireita) {
+namespace {
+
+TGeometriaPagina GeometriaDaFolha(const TOpcoesImpressao& impressao, double medianiz, bool paginaDireita) {
     const TFolha& f = Folha(impressao.Formato);
     TGeometriaPagina g;
     // Uma só escala para tudo, a do lado que mais encolhe: o desenho A4 cabe inteiro e não se deforma.
@@ -129,6 +131,40 @@ TGeometriaPagina Geometria(const TOpcoesImpressao& impressao, double medianiz, b
                  impressao.Grafica == TGrafica::grNenhuma;
     return g;
 }
+
+} // namespace
+
+std::optional<TGrafica> GraficaDoNome(std::u16string_view nome) {
+    if (IguaisSemCaixaAscii(nome, u"margens")) {
+        return TGrafica::grMargens;
+    }
+    if (IguaisSemCaixaAscii(nome, u"pdfx")) {
+        return TGrafica::grPdfX;
+    }
+    return std::nullopt;
+}
+
+bool MargensSeguras(const TOpcoesImpressao& impressao) {
+    return impressao.Formato != TFormatoPagina::fpA4 || impressao.Encadernar || impressao.LetraGrande ||
+           impressao.Grafica != TGrafica::grNenhuma;
+}
+
+TGeometriaPagina Geometria(const TOpcoesImpressao& impressao, double medianiz, bool paginaDireita) {
+    TGeometriaPagina g = GeometriaDaFolha(impressao, medianiz, paginaDireita);
+    if (MargensSeguras(impressao)) {
+        // As margens dos lados e de cima já passam do mínimo; o rodapé sobe até a linha dele (na altura que a letra
+        // do livro pede) acabar a MargemDaManchaMm do fundo, como a mancha dos lados (com a folga, a tinta medida
+        // numa imagem, píxel a píxel, fica ainda a 12,7 mm), e a mancha sobe com ele, com o espaço que o desenho A4
+        // deixa entre os dois.
+        g.MargemDoRodape = MargemMinimaMm;
+        const double linha = PtParaMilimetros(LetraDoRodape(g)) * AlturaDaLinhaEm(impressao.Fonte);
+        g.YRodape = std::min(g.YRodape, g.Altura - MargemDaManchaMm - linha);
+        g.FundoMancha = std::min(g.FundoMancha, g.YRodape - g.Mm(6));
+    }
+    return g;
+}
+
+TGeometriaPagina GeometriaSemRodape(const TOpcoesImpressao& impressao) { return GeometriaDaFolha(impressao, 0, true); }
 
 double YGrelha(const TGeometriaPagina& g) { return g.Topo + g.Mm(16); }
 

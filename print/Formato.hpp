@@ -55,6 +55,12 @@ struct TOpcoesImpressao {
     friend bool operator==(const TOpcoesImpressao&, const TOpcoesImpressao&) = default;
 };
 
+// A gráfica com este nome de opção (margens, pdfx), sem distinguir maiúsculas; «nenhuma» não se pede.
+std::optional<TGrafica> GraficaDoNome(std::u16string_view nome);
+// Se nada do miolo chega a menos de MargemMinimaMm de uma aresta, rodapé incluído: em tudo menos o A4 de sempre
+// (sem encadernar, sem letra grande e sem gráfica), que guarda o rodapé na margem de baixo.
+bool MargensSeguras(const TOpcoesImpressao& impressao);
+
 // Nenhum texto nem traço do miolo chega mais perto de uma aresta (ou da medianiz) do que isto.
 inline constexpr double MargemMinimaMm = 12.7;
 // A margem da mancha nunca desce daqui: o que chega à mancha (a moldura de uma grelha da largura toda,
@@ -85,7 +91,8 @@ struct TGeometriaPagina {
     double LarguraMancha = 174; // de Esquerda a Direita()
     double FundoMancha = 277;   // nada do miolo desce daqui, a não ser o rodapé
     double YRodape = 283;
-    double Escala = 1; // as medidas do desenho A4 multiplicam-se por isto
+    double MargemDoRodape = MargemRodapeMm; // o rodapé nunca fica mais perto de uma aresta do que isto
+    double Escala = 1;                      // as medidas do desenho A4 multiplicam-se por isto
     bool LetraGrande = false;
     bool NumeroAEsquerda = false; // página da esquerda de um livro encadernado
     bool DeSempre = true;         // a página A4 sem opções nem gráfica, que não muda
@@ -98,6 +105,12 @@ struct TGeometriaPagina {
     constexpr double Pt(double a4, double minimo) const { return a4 * Escala < minimo ? minimo : a4 * Escala; }
     const TMinimosLetra& Minimos() const { return LetraGrande ? MinimosLetraGrande : MinimosNormais; }
 };
+
+// A letra do rodapé (pt): uma marca, não texto de leitura; mas em letra grande o número da página também tem de se
+// ler sem óculos, e nunca fica abaixo de LetraDoRodapeGrande.
+inline constexpr double LetraDoRodape(const TGeometriaPagina& g) {
+    return g.Pt(9, g.LetraGrande ? LetraDoRodapeGrande : MinimosNormais.Titulos);
+}
 
 // O livro A4 sem opções de impressão.
 inline constexpr TGeometriaPagina PaginaA4{};
@@ -121,6 +134,9 @@ double Medianiz(std::int32_t paginas);
 
 // A geometria de uma página: paginaDireita diz de que lado fica a medianiz (0 quando não se encaderna).
 TGeometriaPagina Geometria(const TOpcoesImpressao& impressao, double medianiz, bool paginaDireita);
+// A mesma página sem rodapé, como as partes da capa o pedem: a mancha não lhe guarda lugar, e as margens seguras
+// não lhe tocam (a capa tem as suas).
+TGeometriaPagina GeometriaSemRodape(const TOpcoesImpressao& impressao);
 
 inline constexpr double PtParaMilimetros(double pt) { return pt * 25.4 / 72; }
 inline constexpr double MilimetrosParaPt(double mm) { return mm * 72 / 25.4; }

@@ -73,6 +73,12 @@ constexpr std::array<std::pair<TEstiloLista, std::string_view>, 3> NomesDasLista
     {TEstiloLista::elEscondida, "escondida"},
 }};
 
+// Sem gráfica, o livro não grava o campo.
+constexpr std::array<std::pair<TGrafica, std::string_view>, 2> NomesDasGraficas{{
+    {TGrafica::grMargens, "margens"},
+    {TGrafica::grPdfX, "pdfx"},
+}};
+
 // Os nomes das licenças e das cores, os mesmos da linha de comando.
 template <typename T, std::size_t N>
 std::array<std::pair<T, std::string_view>, N> NomesDe(std::span<const TNomeDeOpcao> nomes) {
@@ -561,6 +567,9 @@ TLivroLido LerLivro(const TLido& raiz) {
     }
     r.Livro.Impressao.Minusculas = opcoes.contains("minusculas") && Booleano(opcoes, "minusculas", nasOpcoes);
     r.Livro.Impressao.Ficha = opcoes.contains("ficha") && Booleano(opcoes, "ficha", nasOpcoes);
+    if (opcoes.contains("grafica")) {
+        r.Livro.Impressao.Grafica = Escolha(opcoes, "grafica", nasOpcoes, NomesDasGraficas);
+    }
     if (opcoes.contains("dificuldade")) {
         c.Dificuldade = Escolha(opcoes, "dificuldade", nasOpcoes, NomesDasDificuldades);
     }
@@ -628,6 +637,9 @@ std::string LivroEmJson(const TDadosLivro& livro, std::u16string_view entrada, c
     }
     if (livro.Impressao.Ficha) {
         j["opcoes"]["ficha"] = true;
+    }
+    if (livro.Impressao.Grafica != TGrafica::grNenhuma) {
+        j["opcoes"]["grafica"] = NomeDe(NomesDasGraficas, livro.Impressao.Grafica);
     }
     if (config.Dificuldade != TDificuldade::dfNenhuma) {
         j["opcoes"]["dificuldade"] = NomeDe(NomesDasDificuldades, config.Dificuldade);

@@ -754,12 +754,11 @@ TEST_F(ZeltaLivro, DestinosQueSePisamRecusamSeAntesDeFazerNada) {
     // O que não vai com --reimprimir diz-se com a regra inteira.
     const TExecucao junta = Correr({"--reimprimir", "livro.json", "--puzzles", "3"});
     EXPECT_EQ(junta.Estado, 1);
-    EXPECT_NE(
-        junta.Erros.find(
-            "só se junta a --formato, --encadernar, --letra-grande, --fonte, --lista, --minusculas, --ficha, --titulo, "
-            "--autor, --editora, --isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, --imagens, "
-            "--papel e --temas."),
-        std::string::npos)
+    EXPECT_NE(junta.Erros.find(
+                  "só se junta a --formato, --encadernar, --letra-grande, --fonte, --lista, --minusculas, --ficha, "
+                  "--grafica, --titulo, --autor, --editora, --isbn, --licenca, --ano, --sinopse, --cor, --saida, "
+                  "--json, --capa, --imagens, --papel e --temas."),
+              std::string::npos)
         << junta.Erros;
 }
 

@@ -21,6 +21,21 @@ using enum TTipoPagina;
 using teste::TChamada;
 using teste::TOperacao;
 
+// Os formatos, e o A4 para uma gráfica (no fim, para os casos repartidos pelos outros ficarem onde estavam).
+struct TFolhaDeTeste {
+    TFormatoPagina Formato;
+    TGrafica Grafica = TGrafica::grNenhuma;
+};
+constexpr TFolhaDeTeste FolhasDeTeste[] = {{fpA4}, {fpA5}, {fpCarta}, {fp8x10}, {fp6x9}, {fpA4, TGrafica::grMargens}};
+
+// O que a gráfica pede: nada a menos de 12,7 mm de uma aresta, rodapé incluído, em tudo menos o A4 de sempre, que
+// guarda o rodapé na margem de baixo.
+double MargemDoRodapeExigida(const TOpcoesImpressao& imp) {
+    const bool deSempre =
+        imp.Formato == fpA4 && !imp.Encadernar && !imp.LetraGrande && imp.Grafica == TGrafica::grNenhuma;
+    return deSempre ? MargemRodapeMm : MargemMinimaMm;
+}
+
 struct TCaixa {
     double X1 = std::numeric_limits<double>::max(), Y1 = X1;
     double X2 = std::numeric_limits<double>::lowest(), Y2 = X2;
@@ -122,7 +137,8 @@ struct TLivroComposto {
 
 std::string Descricao(const TOpcoesImpressao& imp) {
     return ParaUtf8(DadosFonte(imp.Fonte).Opcao) + " " + ParaUtf8(Folha(imp.Formato).Opcao) +
-           (imp.Encadernar ? " encadernado" : "") + (imp.LetraGrande ? " letra grande" : "");
+           (imp.Encadernar ? " encadernado" : "") + (imp.LetraGrande ? " letra grande" : "") +
+           (imp.Grafica != TGrafica::grNenhuma ? " para a gráfica" : "");
 }
 
 // Compõe o livro de puzzles do lado dado e confere cada página: nada perto das arestas nem da medianiz, e cada
@@ -157,12 +173,12 @@ TLivroComposto ComporEConferirMargensEMinimos(const TDadosLivro& livro, std::sha
             if (c.Op == TOperacao::opTexto && !rodape) {
                 fimDasRegras = std::max(fimDasRegras, k.Y2);
             }
-            const double m = rodape ? MargemRodapeMm : MargemMinimaMm;
+            const double m = rodape ? MargemDoRodapeExigida(imp) : MargemMinimaMm;
             const auto onde = ::testing::Message()
                               << Descricao(imp) << ", página " << j + 1 << ": «" << ParaUtf8(c.Texto) << "» " << k.X1
                               << ".." << k.X2 << " × " << k.Y1 << ".." << k.Y2;
-            EXPECT_GE(k.X1, esquerda + (rodape ? m : MargemMinimaMm) - 1e-9) << onde;
-            EXPECT_LE(k.X2, direita - (rodape ? m : MargemMinimaMm) + 1e-9) << onde;
+            EXPECT_GE(k.X1, esquerda + m - 1e-9) << onde;
+            EXPECT_LE(k.X2, direita - m + 1e-9) << onde;
             EXPECT_GE(k.Y1, m - 1e-9) << onde;
             EXPECT_LE(k.Y2, g.Altura - m + 1e-9) << onde;
             if (c.Op != TOperacao::opTexto) {
@@ -192,10 +208,11 @@ TLivroComposto ComporEConferirMargensEMinimos(const TDadosLivro& livro, std::sha
 TEST(Formatos, NadaDesenhadoChegaPertoDasArestasNemDaMedianiz) {
     for (const TFonteLivro fonte : TodasAsFontes) {
         auto medidor = teste::MedidorReal(fonte);
-        for (const TFormatoPagina f : TodosOsFormatos) {
+        for (const auto& [f, grafica] : FolhasDeTeste) {
             for (const bool encadernar : {false, true}) {
                 for (const bool grande : {false, true}) {
-                    const TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                    TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                    imp.Grafica = grafica;
                     std::int32_t lado = 0;
                     const auto livro = LivroNoLimite(imp, *medidor, &lado);
                     ComporEConferirMargensEMinimos(livro, medidor, lado);
@@ -265,10 +282,11 @@ TEST(Formatos, OsTextosDoPuzzleCabemEmCadaFormatoSemSeTocarem) {
     std::int32_t compostos = 0;
     for (const TFonteLivro fonte : TodasAsFontes) {
         auto medidor = teste::MedidorReal(fonte);
-        for (const TFormatoPagina f : TodosOsFormatos) {
+        for (const auto& [f, grafica] : FolhasDeTeste) {
             for (const bool encadernar : {false, true}) {
                 for (const bool grande : {false, true}) {
                     TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                    imp.Grafica = grafica;
                     imp.Lista = static_cast<TEstiloLista>(caso % 3);
                     imp.Minusculas = (caso / 3) % 2 == 1;
                     const std::int32_t secretas = caso % 2 == 0 ? 1 : MaximoDeSecretas;
@@ -388,10 +406,11 @@ TEST(Formatos, AFichaCabeEmCadaFormato) {
     std::int32_t compostas = 0;
     for (const TFonteLivro fonte : TodasAsFontes) {
         auto medidor = teste::MedidorReal(fonte);
-        for (const TFormatoPagina f : TodosOsFormatos) {
+        for (const auto& [f, grafica] : FolhasDeTeste) {
             for (const bool encadernar : {false, true}) {
                 for (const bool grande : {false, true}) {
                     TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                    imp.Grafica = grafica;
                     imp.Ficha = true;
                     imp.Lista = static_cast<TEstiloLista>(caso % 3);
                     const std::int32_t secretas = caso % 2 == 0 ? 1 : MaximoDeSecretas;
@@ -624,13 +643,14 @@ TEST(Formatos, AsGrelhasPequenasCrescemEALinhamAListaComElas) {
 TEST(Formatos, AListaQueAAnaliseAceitaCabeNaPaginaEmCadaLetra) {
     for (const TFonteLivro fonte : TodasAsFontes) {
         auto medidor = teste::MedidorReal(fonte);
-        for (const TFormatoPagina f : TodosOsFormatos) {
+        for (const auto& [f, grafica] : FolhasDeTeste) {
             for (const bool encadernar : {false, true}) {
                 for (const bool grande : {false, true}) {
                     // E com o máximo de palavras secretas, cuja frase fica por baixo da lista, numa lista em
                     // minúsculas de «m», mais largo do que «M» na OpenDyslexic.
                     for (const std::int32_t secretas : {0, MaximoDeSecretas}) {
                         TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                        imp.Grafica = grafica;
                         imp.Minusculas = secretas > 0;
                         const TMinimosLetra& minimos = grande ? MinimosLetraGrande : MinimosNormais;
                         for (const std::int32_t lado : Tamanhos) {

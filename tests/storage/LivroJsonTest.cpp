@@ -770,6 +770,25 @@ TEST(LivroJson, NiveisESecretasGuardadosEConferidos) {
     });
 }
 
+// A gráfica volta igual e só se grava quando foi pedida; um nome que não é de uma gráfica recusa-se.
+TEST(LivroJson, GraficaGuardadaEConferida) {
+    for (const auto& [grafica, nome] : {std::pair{TGrafica::grMargens, "margens"}, {TGrafica::grPdfX, "pdfx"}}) {
+        TDadosLivro l = BaseA().Livro;
+        l.Impressao.Grafica = grafica;
+        const std::string json = Json(l);
+        EXPECT_EQ(TJson::parse(json)["opcoes"]["grafica"], nome);
+        EXPECT_EQ(LerLivroJson(json, ListaNegra()).Livro, l) << nome;
+    }
+    EXPECT_FALSE(BaseA().Json["opcoes"].contains("grafica"));
+    ConferirEstragos({
+        {"gráfica desconhecida", BaseA,
+         [](TJson& j) {
+             j["opcoes"]["grafica"] = "nenhuma";
+             return u"O campo «opcoes.grafica» devia ser «margens» ou «pdfx».";
+         }},
+    });
+}
+
 // As formas voltam iguais; a máscara de cada puzzle confere com as letras da grelha, e cada falta tem a sua frase.
 TEST(LivroJson, FormasGuardadasEConferidas) {
     for (const TBase* base : {&BaseFormas(), &BasePropria()}) {
