@@ -86,6 +86,8 @@ void TPainelOpcoes::DefinirDicas() {
     dica(CheckBoxFicha, "Uma ficha para a aula em vez de um livro: cada puzzle numa página, com a linha do aluno\n"
                         "(nome, turma e data) e o título por cima, e depois as soluções de cada um, no mesmo tamanho.\n"
                         "Sem capa nem regras.");
+    dica(CheckBoxIndice, "Um índice depois da página dos direitos: cada puzzle com o tema e a página, e a página das\n"
+                         "soluções. Cada puzzle diz também em que página está a solução. A ficha não o leva.");
     dica(CheckBoxLetraGrande, "Letras maiores em tudo: grelha de 18 pt, lista de 14 pt, soluções duas por página.\n"
                               "Só se oferecem os lados que cabem no formato.");
 }

@@ -217,6 +217,8 @@ void TPainelOpcoes::CriarImpressao() {
     grelha->addWidget(CheckBoxMinusculas, 2, 1, Qt::AlignLeft);
     CheckBoxFicha = Caixa(impressao, "CheckBoxFicha", "Ficha para a aula", false);
     grelha->addWidget(CheckBoxFicha, 0, 2, Qt::AlignLeft);
+    CheckBoxIndice = Caixa(impressao, "CheckBoxIndice", "Índice", false);
+    grelha->addWidget(CheckBoxIndice, 1, 2, Qt::AlignLeft);
     // O que se grava ao lado do PDF, e se ele se abre, numa linha à parte das opções do livro impresso.
     CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
     CheckBoxJson = Caixa(impressao, "CheckBoxJson", "Gravar também o JSON", false);
@@ -371,7 +373,8 @@ void TPainelOpcoes::LigarEventos() {
     for (TCampoNumero* c : {EditMinLetras, EditMaxLetras, EditNumPalavras, EditNumPuzzles, EditSecretas}) {
         c->AoMudar = mudou;
     }
-    for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande, CheckBoxMinusculas, CheckBoxFicha}) {
+    for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande, CheckBoxMinusculas, CheckBoxFicha,
+                         CheckBoxIndice}) {
         connect(c, &QCheckBox::toggled, this, mudou);
     }
     for (QComboBox* c : {ComboBoxFormato, ComboBoxFonte, ComboBoxLista}) {
@@ -550,6 +553,7 @@ TOpcoesImpressao TPainelOpcoes::LerImpressao() const {
     impressao.Lista = static_cast<TEstiloLista>(std::clamp(ComboBoxLista->currentIndex(), 0, 2));
     impressao.Minusculas = CheckBoxMinusculas->isChecked();
     impressao.Ficha = CheckBoxFicha->isChecked();
+    impressao.Indice = CheckBoxIndice->isChecked();
     return impressao;
 }
 

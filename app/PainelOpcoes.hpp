@@ -162,6 +162,7 @@ private:
     QComboBox* ComboBoxLista = nullptr;
     QCheckBox* CheckBoxMinusculas = nullptr;
     QCheckBox* CheckBoxFicha = nullptr;
+    QCheckBox* CheckBoxIndice = nullptr;
     QCheckBox* CheckBoxCapa = nullptr;
     QCheckBox* CheckBoxJson = nullptr;
     QCheckBox* CheckBoxImagens = nullptr;

@@ -95,6 +95,7 @@ struct TBrutos {
     std::string Dificuldade, Secretas, Lista, PalavrasDe;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
     bool Minusculas = false, Ficha = false;
+    bool Indice = false;
 };
 
 // «quadrado, circulo, …, portugal ou variada».
@@ -128,7 +129,7 @@ constexpr const char* OpcoesDoLivro[] = {
     "--encadernar", "--letra-grande", "--capa",        "--papel",      "--autor",    "--editora",    "--isbn",
     "--licenca",    "--ano",          "--sinopse",     "--cor",        "--fonte",    "--forma",      "--forma-ficheiro",
     "--mensagem",   "--mensagens",    "--dificuldade", "--secretas",   "--lista",    "--minusculas", "--palavras-de",
-    "--ficha",      "--imagens"};
+    "--ficha",      "--imagens",      "--indice"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
 constexpr const char* OpcoesDeUmLivroNovo[] = {
     "--tamanho",        "--direcoes", "--min-letras", "--max-letras",  "--palavras", "--puzzles",
@@ -222,6 +223,10 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     app.add_flag("--ficha", b.Ficha,
                  "Ficha para a aula: cada puzzle numa página com a linha do aluno (nome, turma, data) e o título, e "
                  "depois a chave de cada um, no mesmo tamanho; sem capa nem regras. Com --palavras, um puzzle.");
+    app.add_flag(
+        "--indice", b.Indice,
+        "Um índice depois dos direitos (cada puzzle com o tema e a página, e as soluções) e, em cada puzzle, a "
+        "página da solução. Não na ficha.");
     opcao("--capa", b.Capa, "FICHEIRO.pdf",
           "Grava também a capa para impressão (verso, lombada e frente, com sangria).");
     opcao("--imagens", b.Imagens, "PASTA",
@@ -435,8 +440,9 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
     r.Impressao.LetraGrande = b.LetraGrande;
     r.Impressao.Minusculas = b.Minusculas;
     r.Impressao.Ficha = b.Ficha;
+    r.Impressao.Indice = b.Indice;
     r.ImpressaoDada = dada("--formato") || dada("--encadernar") || dada("--letra-grande") || dada("--fonte") ||
-                      dada("--lista") || dada("--minusculas") || dada("--ficha");
+                      dada("--lista") || dada("--minusculas") || dada("--ficha") || dada("--indice");
     if (dada("--papel")) {
         const std::u16string p = DeUtf8(SemEspacos(b.Papel));
         if (IguaisSemCaixaAscii(p, u"creme")) {
@@ -479,11 +485,12 @@ void RecusarJuntas(const CLI::App& app, const TArgumentos& r) {
     const auto dada = [&app](const char* nome) { return app.count(nome) > 0; };
     if (r.Reimprimir &&
         (r.Listar || std::any_of(std::begin(OpcoesDeUmLivroNovo), std::end(OpcoesDeUmLivroNovo), dada))) {
-        throw EArgumentos("--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, "
-                          "--letra-grande, --fonte, --lista, --minusculas, --ficha, --titulo, --autor, --editora, "
-                          "--isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, --imagens, --papel e "
-                          "--temas.",
-                          EstadoLinhaDeComando);
+        throw EArgumentos(
+            "--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, "
+            "--letra-grande, --fonte, --lista, --minusculas, --ficha, --indice, --titulo, --autor, --editora, "
+            "--isbn, --licenca, --ano, --sinopse, --cor, --saida, --json, --capa, --imagens, --papel e "
+            "--temas.",
+            EstadoLinhaDeComando);
     }
     if (r.Substituir && !r.Importar) {
         throw EArgumentos("A opção --substituir só serve com --importar.", EstadoLinhaDeComando);

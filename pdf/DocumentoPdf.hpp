@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelta {
@@ -36,6 +37,8 @@ public:
     void DefinirSangria(double pt) { FMetadados.SangriaPt = pt; }
     // A reescrita final faz dele um PDF/X-1a.
     void DefinirPdfX(bool pdfX) { FMetadados.PdfX = pdfX; }
+    // Os marcadores que a reescrita final põe no documento, pelas páginas dele e das partes seguintes.
+    void DefinirMarcadores(std::vector<TMarcadorPdf> marcadores) { FMetadados.Marcadores = std::move(marcadores); }
 
     // Fecha a página corrente e acrescenta outra; o contexto devolvido vale até à página seguinte.
     cairo_t* AddPage();

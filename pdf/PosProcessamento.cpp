@@ -58,6 +58,7 @@ std::vector<unsigned char> PosProcessarPdf(std::span<const std::span<const unsig
             pagina.replaceKey("/TrimBox", QPDFObjectHandle::newArray(caixa));
         }
         q.getRoot().replaceKey("/Lang", QPDFObjectHandle::newString(metadados.Lingua));
+        PorMarcadores(q, metadados.Marcadores);
         QPDFObjectHandle trailer = q.getTrailer();
         QPDFObjectHandle info = trailer.getKey("/Info");
         if (!info.isDictionary()) {

@@ -4,6 +4,8 @@
 // assunto.
 #pragma once
 
+#include "pdf/Marcadores.hpp"
+
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@ struct TMetadadosPdf {
     double SangriaPt = 0;
     // Reescrito como PDF/X-1a:2001, o que as gráficas aceitam sem perguntas.
     bool PdfX = false;
+    // Os marcadores, pelas páginas do documento já junto.
+    std::vector<TMarcadorPdf> Marcadores{};
 };
 
 // Devolve as partes num só PDF reescrito pelo qpdf: as páginas de cada parte a seguir às da anterior, com as

@@ -561,6 +561,7 @@ TLivroLido LerLivro(const TLido& raiz) {
     }
     r.Livro.Impressao.Minusculas = opcoes.contains("minusculas") && Booleano(opcoes, "minusculas", nasOpcoes);
     r.Livro.Impressao.Ficha = opcoes.contains("ficha") && Booleano(opcoes, "ficha", nasOpcoes);
+    r.Livro.Impressao.Indice = opcoes.contains("indice") && Booleano(opcoes, "indice", nasOpcoes);
     if (opcoes.contains("dificuldade")) {
         c.Dificuldade = Escolha(opcoes, "dificuldade", nasOpcoes, NomesDasDificuldades);
     }
@@ -628,6 +629,9 @@ std::string LivroEmJson(const TDadosLivro& livro, std::u16string_view entrada, c
     }
     if (livro.Impressao.Ficha) {
         j["opcoes"]["ficha"] = true;
+    }
+    if (livro.Impressao.Indice) {
+        j["opcoes"]["indice"] = true;
     }
     if (config.Dificuldade != TDificuldade::dfNenhuma) {
         j["opcoes"]["dificuldade"] = NomeDe(NomesDasDificuldades, config.Dificuldade);

@@ -204,6 +204,45 @@ TEST(Formatos, NadaDesenhadoChegaPertoDasArestasNemDaMedianiz) {
     }
 }
 
+// Com o índice: as páginas dele e a linha da página da solução ficam também longe das arestas, nos mínimos, e a
+// linha não chega à lista.
+TEST(Formatos, IndiceLongeDasArestas) {
+    for (const TFonteLivro fonte : TodasAsFontes) {
+        auto medidor = teste::MedidorReal(fonte);
+        for (const TFormatoPagina f : TodosOsFormatos) {
+            for (const auto& [encadernar, grande] : {std::pair{false, false}, {true, false}, {false, true}}) {
+                TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                imp.Indice = true;
+                std::int32_t lado = 0;
+                const auto livro = LivroNoLimite(imp, *medidor, &lado);
+                const TLivroComposto r = ComporEConferirMargensEMinimos(livro, medidor, lado);
+                for (std::size_t j = 0; j < r.Plano.size(); ++j) {
+                    if (r.Plano[j].Tipo != pgPuzzle) {
+                        continue;
+                    }
+                    const TGeometriaPagina p = PaginaDoPuzzle(GeometriaDaPagina(imp, r.Medianiz, j), imp);
+                    const auto& pagina = *r.Destino.Paginas[j];
+                    const auto eALinha = [](const teste::TChamada& c) {
+                        return c.Texto.starts_with(u"Solução na página ");
+                    };
+                    const auto linha = std::find_if(pagina.Chamadas.begin(), pagina.Chamadas.end(), eALinha);
+                    ASSERT_NE(linha, pagina.Chamadas.end()) << Descricao(imp);
+                    const double topo = CaixaDe(*linha, *medidor).Y1;
+                    EXPECT_GE(topo, p.FundoMancha) << Descricao(imp);
+                    // A caixa da última linha da lista pode passar do fundo da mancha numa letra de linha alta, mas
+                    // não chega à linha da solução.
+                    for (const auto& c : pagina.Chamadas) {
+                        const TCaixa k = CaixaDe(c, *medidor);
+                        if (!eALinha(c) && k.Y1 < p.FundoMancha) {
+                            EXPECT_LT(k.Y2, topo) << Descricao(imp) << " " << ParaUtf8(c.Texto);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Um livro de seis puzzles no maior lado em que a análise aceita estes textos: o nível mais comprido, as últimas
 // secretas palavras de cada puzzle fora da lista e, com mensagem, uma frase escondida. Lado 0 quando nenhum cabe.
 TDadosLivro LivroNoLimiteComTextos(const TOpcoesImpressao& impressao, ICanvasPagina& medidor, std::int32_t secretas,

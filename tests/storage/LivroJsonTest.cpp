@@ -403,14 +403,14 @@ TEST(LivroJson, CadaFaltaTemASuaFrase) {
              j["puzzles"] = TJson::array();
              return u"O livro não tem nenhum puzzle.";
          }},
-        {"101 puzzles", BaseA,
+        {"501 puzzles", BaseA,
          [](TJson& j) {
              auto& ps = j["puzzles"];
              const TJson primeiro = ps[0];
-             while (ps.size() < 101) {
+             while (ps.size() < 501) {
                  ps.push_back(primeiro);
              }
-             return u"O livro tem 101 puzzles; o máximo são 100.";
+             return u"O livro tem 501 puzzles; o máximo são 500.";
          }},
         {"título comprido", BaseA,
          [](TJson& j) {
