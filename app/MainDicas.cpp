@@ -91,6 +91,8 @@ void TPainelOpcoes::DefinirDicas() {
          "da página, números de página incluídos; com «PDF/X», além disso o PDF sai em PDF/X-1a,\n"
          "como as gráficas de impressão a pedido (IngramSpark e outras) pedem. Fora do A4 de sempre\n"
          "(noutro formato, para encadernar ou em letra grande), as margens são sempre as seguras.");
+    dica(CheckBoxIndice, "Um índice depois da página dos direitos: cada puzzle com o tema e a página, e a página das\n"
+                         "soluções. Cada puzzle diz também em que página está a solução. A ficha não o leva.");
     dica(CheckBoxLetraGrande, "Letras maiores em tudo: grelha de 18 pt, lista de 14 pt, soluções duas por página.\n"
                               "Só se oferecem os lados que cabem no formato.");
 }

@@ -224,6 +224,8 @@ void TPainelOpcoes::CriarImpressao() {
     grelha->addWidget(CheckBoxMinusculas, 2, 1, Qt::AlignLeft);
     CheckBoxFicha = Caixa(impressao, "CheckBoxFicha", "Ficha para a aula", false);
     grelha->addWidget(CheckBoxFicha, 0, 2, Qt::AlignLeft);
+    CheckBoxIndice = Caixa(impressao, "CheckBoxIndice", "Índice", false);
+    grelha->addWidget(CheckBoxIndice, 1, 2, Qt::AlignLeft);
     // O que se grava ao lado do PDF, e se ele se abre, numa linha à parte das opções do livro impresso.
     CheckBoxCapa = Caixa(impressao, "CheckBoxCapa", "Capa para impressão", false);
     CheckBoxJson = Caixa(impressao, "CheckBoxJson", "Gravar também o JSON", false);
@@ -378,7 +380,8 @@ void TPainelOpcoes::LigarEventos() {
     for (TCampoNumero* c : {EditMinLetras, EditMaxLetras, EditNumPalavras, EditNumPuzzles, EditSecretas}) {
         c->AoMudar = mudou;
     }
-    for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande, CheckBoxMinusculas, CheckBoxFicha}) {
+    for (QCheckBox* c : {CheckBoxAcentos, CheckBoxEncadernar, CheckBoxLetraGrande, CheckBoxMinusculas, CheckBoxFicha,
+                         CheckBoxIndice}) {
         connect(c, &QCheckBox::toggled, this, mudou);
     }
     for (QComboBox* c : {ComboBoxFormato, ComboBoxFonte, ComboBoxLista, ComboBoxGrafica}) {
@@ -558,6 +561,7 @@ TOpcoesImpressao TPainelOpcoes::LerImpressao() const {
     impressao.Minusculas = CheckBoxMinusculas->isChecked();
     impressao.Ficha = CheckBoxFicha->isChecked();
     impressao.Grafica = static_cast<TGrafica>(std::clamp(ComboBoxGrafica->currentIndex(), 0, 2));
+    impressao.Indice = CheckBoxIndice->isChecked();
     return impressao;
 }
 

@@ -163,6 +163,7 @@ private:
     QCheckBox* CheckBoxMinusculas = nullptr;
     QCheckBox* CheckBoxFicha = nullptr;
     QComboBox* ComboBoxGrafica = nullptr;
+    QCheckBox* CheckBoxIndice = nullptr;
     QCheckBox* CheckBoxCapa = nullptr;
     QCheckBox* CheckBoxJson = nullptr;
     QCheckBox* CheckBoxImagens = nullptr;

@@ -46,7 +46,7 @@ struct TConfigLivro {
     TModoMensagem Mensagem = TModoMensagem::mmNenhuma;
     std::vector<std::u16string> Frases{}; // a de mmFrase, ou as de mmFrases, pela ordem dos puzzles
     TDificuldade Dificuldade = TDificuldade::dfNenhuma;
-    std::int32_t Secretas = 0; // palavras do tema escondidas em cada grelha além das da lista
+    std::int32_t Secretas = 0;                      // palavras do tema escondidas em cada grelha além das da lista
     std::vector<std::u16string> PalavrasProprias{}; // as da lista própria, quando o livro sai dela
     friend bool operator==(const TConfigLivro&, const TConfigLivro&) = default;
 };
@@ -59,6 +59,9 @@ struct TDadosLivro {
     TAutoria Autoria;
     friend bool operator==(const TDadosLivro&, const TDadosLivro&) = default;
 };
+
+// Os puzzles de um livro, na janela, no zelta-livro, na leitura do JSON e na corrida.
+inline constexpr std::int32_t MaximoDePuzzles = 500;
 
 // Os lados de grelha, pela ordem dos botões, e o máximo de palavras de cada um.
 inline constexpr std::array<std::int32_t, 4> Tamanhos{10, 12, 15, 20};

@@ -102,7 +102,7 @@ void ValidarConfig(const TConfigLivro& config) {
     if (!TamanhoValido(config.Lado)) {
         throw EZelta(u"Tamanho da grelha inválido.");
     }
-    if (config.NumPuzzles < 1 || config.NumPuzzles > 100) {
+    if (config.NumPuzzles < 1 || config.NumPuzzles > MaximoDePuzzles) {
         throw EZelta(u"Número de puzzles inválido.");
     }
     if (config.MinLetras < 2 || config.MaxLetras < config.MinLetras) {

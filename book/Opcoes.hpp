@@ -20,7 +20,6 @@ inline constexpr std::u16string_view EntradaMix = u"Mix de Temas";
 inline constexpr std::int32_t MinimoDeLetras = 3;         // nem o mínimo nem o máximo de letras descem daqui
 inline constexpr std::int32_t MaximoDoMinimoDeLetras = 6; // o mínimo de letras não passa daqui
 inline constexpr std::int32_t MinimoDePalavras = 10;
-inline constexpr std::int32_t MaximoDePuzzles = 100;
 inline constexpr std::int32_t MaximoDoTitulo = 40;  // caracteres, depois de aparado
 inline constexpr std::int32_t MaximoDeSecretas = 5; // palavras secretas por puzzle
 

@@ -96,6 +96,7 @@ struct TBrutos {
     std::string Grafica;
     bool Acentos = false, Estrito = false, Listar = false, Substituir = false, Encadernar = false, LetraGrande = false;
     bool Minusculas = false, Ficha = false;
+    bool Indice = false;
 };
 
 // «quadrado, circulo, …, portugal ou variada».
@@ -129,7 +130,7 @@ constexpr const char* OpcoesDoLivro[] = {
     "--encadernar", "--letra-grande", "--capa",        "--papel",      "--autor",    "--editora",    "--isbn",
     "--licenca",    "--ano",          "--sinopse",     "--cor",        "--fonte",    "--forma",      "--forma-ficheiro",
     "--mensagem",   "--mensagens",    "--dificuldade", "--secretas",   "--lista",    "--minusculas", "--palavras-de",
-    "--ficha",      "--imagens",      "--grafica"};
+    "--ficha",      "--imagens",      "--grafica",     "--indice"};
 // As que não se juntam a --reimprimir, que imprime um livro já feito.
 constexpr const char* OpcoesDeUmLivroNovo[] = {
     "--tamanho",        "--direcoes", "--min-letras", "--max-letras",  "--palavras", "--puzzles",
@@ -226,6 +227,10 @@ void DeclararOpcoes(CLI::App& app, TBrutos& b) {
     opcao("--grafica", b.Grafica, "NOME",
           "Para uma gráfica: margens (nada a menos de 12,7 mm de uma aresta, números de página incluídos) ou pdfx "
           "(essas margens e o PDF em PDF/X-1a, como a IngramSpark pede).");
+    app.add_flag(
+        "--indice", b.Indice,
+        "Um índice depois dos direitos (cada puzzle com o tema e a página, e as soluções) e, em cada puzzle, a "
+        "página da solução. Não na ficha.");
     opcao("--capa", b.Capa, "FICHEIRO.pdf",
           "Grava também a capa para impressão (verso, lombada e frente, com sangria).");
     opcao("--imagens", b.Imagens, "PASTA",
@@ -446,8 +451,10 @@ void LerOpcoesDoLivro(const CLI::App& app, const TBrutos& b, TArgumentos& r) {
     r.Impressao.LetraGrande = b.LetraGrande;
     r.Impressao.Minusculas = b.Minusculas;
     r.Impressao.Ficha = b.Ficha;
+    r.Impressao.Indice = b.Indice;
     r.ImpressaoDada = dada("--formato") || dada("--encadernar") || dada("--letra-grande") || dada("--fonte") ||
-                      dada("--lista") || dada("--minusculas") || dada("--ficha") || dada("--grafica");
+                      dada("--lista") || dada("--minusculas") || dada("--ficha") || dada("--grafica") ||
+                      dada("--indice");
     if (dada("--papel")) {
         const std::u16string p = DeUtf8(SemEspacos(b.Papel));
         if (IguaisSemCaixaAscii(p, u"creme")) {
@@ -492,8 +499,8 @@ void RecusarJuntas(const CLI::App& app, const TArgumentos& r) {
         (r.Listar || std::any_of(std::begin(OpcoesDeUmLivroNovo), std::end(OpcoesDeUmLivroNovo), dada))) {
         throw EArgumentos(
             "--reimprimir imprime um livro já feito: só se junta a --formato, --encadernar, --letra-grande, --fonte, "
-            "--lista, --minusculas, --ficha, --grafica, --titulo, --autor, --editora, --isbn, --licenca, --ano, "
-            "--sinopse, --cor, --saida, --json, --capa, --imagens, --papel e --temas.",
+            "--lista, --minusculas, --ficha, --grafica, --indice, --titulo, --autor, --editora, --isbn, --licenca, "
+            "--ano, --sinopse, --cor, --saida, --json, --capa, --imagens, --papel e --temas.",
             EstadoLinhaDeComando);
     }
     if (r.Substituir && !r.Importar) {

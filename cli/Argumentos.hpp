@@ -83,8 +83,8 @@ struct TArgumentos {
     // Com --reimprimir: o livro gravado em JSON a imprimir outra vez, sem gerar nada.
     std::optional<std::filesystem::path> Reimprimir;
     bool TituloDado = false;
-    bool ImpressaoDada = false; // --formato, --encadernar, --letra-grande, --fonte, --lista, --minusculas, --ficha
-                                // ou --grafica
+    bool ImpressaoDada = false; // --formato, --encadernar, --letra-grande, --fonte, --lista, --minusculas, --ficha,
+                                // --grafica ou --indice
 
     // Alguma opção que só faz sentido ao fazer um livro.
     bool TemOpcoesDoLivro = false;

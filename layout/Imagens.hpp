@@ -23,8 +23,8 @@ struct TImagemDoLivro {
 };
 
 // As imagens de um livro, pela ordem em que se gravam: puzzle-NN.png e .svg de cada puzzle, solucao-NN.png e .svg
-// de cada solução, e capa.png. NN é o número do puzzle com dois algarismos (três num livro de 100 puzzles, para a
-// ordem dos nomes ser a dos puzzles).
+// de cada solução, e capa.png. NN é o número do puzzle com dois algarismos (três num livro de 100 ou mais puzzles, para
+// a ordem dos nomes ser a dos puzzles).
 // - Um puzzle é a página dele, inteira, como no PDF.
 // - Uma solução é a sua parte da página das soluções, sozinha e do tamanho que lá tem (título, grelha contornada e o
 //   texto por baixo), com uma margem branca: é o desenho que o livro imprime e cujas letras já se conferiram contra

@@ -6,6 +6,7 @@
 #include "layout/Ficha.hpp"
 #include "layout/Grelhas.hpp"
 #include "layout/Identidade.hpp"
+#include "layout/Indice.hpp"
 #include "layout/Mensagem.hpp"
 #include "print/Formato.hpp"
 
@@ -83,6 +84,10 @@ void TCompositorLivro::Compor(IDestinoPaginas& ADestino, std::size_t primeira, s
             break;
         case TTipoPagina::pgSolucoes:
             DesenharSolucoes(*canvas, g, pagina);
+            break;
+        case TTipoPagina::pgIndice:
+            DesenharIndice(*canvas, g, FLivro, FPaginas, pagina);
+            DesenharRodape(*canvas, g, pagina.Numero, FMarca);
             break;
         }
     }
@@ -366,6 +371,9 @@ void TCompositorLivro::DesenharPuzzle(ICanvasPagina& canvas, const TGeometriaPag
     if (!pz.Mensagem.empty()) {
         BlocoDaMensagemPorEncontrar(canvas, pz.Mensagem, g.Esquerda, g.FundoMancha - mensagem + g.Mm(3),
                                     g.LarguraMancha, sm, true);
+    }
+    if (imp.Indice && !imp.Ficha) {
+        DesenharLinhaDaSolucao(canvas, g, imp.Fonte, PaginaDaSolucao(FPaginas, p));
     }
     DesenharRodape(canvas, folha, pagina.Numero, FMarca);
 }

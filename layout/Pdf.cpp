@@ -8,6 +8,7 @@
 #include "core/Texto.hpp"
 #include "layout/CanvasCairo.hpp"
 #include "layout/Identidade.hpp"
+#include "layout/Indice.hpp"
 #include "layout/Paginas.hpp"
 #include "pdf/DocumentoPdf.hpp"
 #include "print/Formato.hpp"
@@ -136,6 +137,16 @@ std::vector<std::vector<unsigned char>> ComporLivro(const TCompositorLivro& comp
     return seguintes;
 }
 
+// Os marcadores do livro, pelas páginas do documento, que são as do plano pela mesma ordem.
+std::vector<TMarcadorPdf> MarcadoresEmPdf(const std::vector<TMarcadorDoLivro>& marcadores) {
+    std::vector<TMarcadorPdf> r;
+    r.reserve(marcadores.size());
+    for (const auto& m : marcadores) {
+        r.push_back({m.Titulo, static_cast<std::int32_t>(m.Pagina), m.Nivel});
+    }
+    return r;
+}
+
 } // namespace
 
 void PrepararLivroEmPdf() {
@@ -154,6 +165,7 @@ TPdfDoLivro LivroEmPdf(const TDadosLivro& livro, const std::function<bool()>& ca
     const TFolha& folha = Folha(livro.Impressao.Formato);
     const auto documento = [&] { return DocumentoDoLivro(folha.Largura, folha.Altura, livro, assunto); };
     const auto pdf = documento();
+    pdf->DefinirMarcadores(MarcadoresEmPdf(MarcadoresDoLivro(livro, compositor.Paginas())));
     TFontesCairo fontes(livro.Impressao.Fonte);
     const auto seguintes = ComporLivro(compositor, *pdf, fontes, livro.Impressao.Fonte, documento, cancelado);
     TPdfDoLivro r;

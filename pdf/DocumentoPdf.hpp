@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelta {
@@ -38,6 +39,8 @@ public:
     void DefinirPdfX(bool pdfX);
     // Páginas a cores (uma capa): num PDF/X, o que não é cinzento vai para CMYK e não para cinzento.
     void DefinirACores(bool aCores) { FMetadados.ACores = aCores; }
+    // Os marcadores que a reescrita final põe no documento, pelas páginas dele e das partes seguintes.
+    void DefinirMarcadores(std::vector<TMarcadorPdf> marcadores) { FMetadados.Marcadores = std::move(marcadores); }
 
     // Fecha a página corrente e acrescenta outra; o contexto devolvido vale até à página seguinte.
     cairo_t* AddPage();

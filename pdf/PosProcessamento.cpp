@@ -112,6 +112,7 @@ std::vector<unsigned char> PosProcessarPdf(std::span<const std::span<const unsig
         JuntarPaginas(q, lidas);
         PorCaixas(q, metadados);
         PorMetadados(q, metadados);
+        PorMarcadores(q, metadados.Marcadores);
         if (metadados.PdfX) {
             FazerPdfX(q, metadados);
         }

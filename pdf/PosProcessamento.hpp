@@ -3,6 +3,8 @@
 // capa), a língua do documento, o título e o assunto; e, para uma gráfica, um PDF/X-1a.
 #pragma once
 
+#include "pdf/Marcadores.hpp"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,6 +24,8 @@ struct TMetadadosPdf {
     bool ACores = false;
     // As datas de criação e de modificação de um PDF/X, em segundos desde 1970 (UTC).
     std::int64_t Data = 0;
+    // Os marcadores, pelas páginas do documento já junto.
+    std::vector<TMarcadorPdf> Marcadores{};
 };
 
 // Devolve as partes num só PDF reescrito pelo qpdf: as páginas de cada parte a seguir às da anterior, com as

@@ -3,6 +3,7 @@
 
 #include "core/Texto.hpp"
 #include "generation/Puzzle.hpp"
+#include "print/Indice.hpp"
 #include "print/LargurasDasLetras.hpp"
 
 #include <algorithm>
@@ -106,7 +107,14 @@ double Medianiz(std::int32_t paginas) {
     if (paginas <= 150) {
         return 0.375 * Polegada;
     }
-    return paginas <= 300 ? 0.5 * Polegada : 0.625 * Polegada;
+    if (paginas <= 300) {
+        return 0.5 * Polegada;
+    }
+    // Os livros de centenas de puzzles passam das 500 páginas, onde as gráficas pedem mais.
+    if (paginas <= 500) {
+        return 0.625 * Polegada;
+    }
+    return paginas <= 700 ? 0.75 * Polegada : 0.875 * Polegada;
 }
 
 namespace {
@@ -198,6 +206,9 @@ TGeometriaPagina PaginaDoPuzzle(const TGeometriaPagina& g, const TOpcoesImpressa
     TGeometriaPagina p = g;
     if (impressao.Ficha) {
         p.Topo += AlturaDoCabecalhoDaFicha(g, impressao.Fonte);
+    }
+    if (impressao.Indice && !impressao.Ficha) {
+        p.FundoMancha -= AlturaDaLinhaDaSolucao(g, impressao.Fonte);
     }
     return p;
 }

@@ -52,6 +52,7 @@ struct TOpcoesImpressao {
     bool Minusculas = false; // as letras da grelha, da lista e das soluções em minúsculas (o livro guarda maiúsculas)
     bool Ficha = false;      // a ficha para a aula: cada puzzle com a linha do aluno, e depois a chave de cada um
     TGrafica Grafica = TGrafica::grNenhuma;
+    bool Indice = false; // o índice depois dos direitos e, em cada puzzle, a página da solução (não na ficha)
     friend bool operator==(const TOpcoesImpressao&, const TOpcoesImpressao&) = default;
 };
 
@@ -129,7 +130,7 @@ std::optional<TFormatoPagina> FormatoDoNome(std::u16string_view nome);
 inline constexpr TFormatoPagina TodosOsFormatos[] = {
     TFormatoPagina::fpA4, TFormatoPagina::fpA5, TFormatoPagina::fpCarta, TFormatoPagina::fp8x10, TFormatoPagina::fp6x9};
 
-// A medianiz de um livro encadernado com estas páginas: 3/8, 1/2 ou 5/8 de polegada.
+// A medianiz de um livro encadernado com estas páginas: de 3/8 de polegada (até 150) a 7/8 (mais de 700).
 double Medianiz(std::int32_t paginas);
 
 // A geometria de uma página: paginaDireita diz de que lado fica a medianiz (0 quando não se encaderna).
@@ -159,7 +160,8 @@ double DepoisDoTituloDaFicha(const TGeometriaPagina& g);
 // A altura de uma linha de texto, em em, que cobre a medida de cada letra do livro (a OpenDyslexic é mais alta).
 double AlturaDaLinhaEm(TFonteLivro fonte);
 double AlturaDoCabecalhoDaFicha(const TGeometriaPagina& g, TFonteLivro fonte);
-// A página do puzzle numa folha g: numa ficha, a mancha começa por baixo do cabeçalho; senão, g tal qual.
+// A página do puzzle numa folha g: numa ficha, a mancha começa por baixo do cabeçalho; com o índice, acaba por cima
+// da linha da página da solução; senão, g tal qual.
 TGeometriaPagina PaginaDoPuzzle(const TGeometriaPagina& g, const TOpcoesImpressao& impressao);
 
 struct TTextosDoPuzzle;

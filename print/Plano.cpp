@@ -3,6 +3,8 @@
 // só os puzzles e a chave de cada um.
 #include "print/Plano.hpp"
 
+#include "print/Indice.hpp"
+
 namespace zelta {
 
 namespace {
@@ -14,12 +16,16 @@ void Acertar(std::vector<TDescPagina>& p) {
     }
 }
 
-std::vector<TDescPagina> Plano(std::int32_t numPuzzles, bool letraGrande, std::int32_t porPagina) {
+std::vector<TDescPagina> Plano(std::int32_t numPuzzles, bool letraGrande, std::int32_t porPagina,
+                               const std::vector<std::int32_t>& indice) {
     std::vector<TDescPagina> p;
     p.push_back({TTipoPagina::pgCapa, 0, 0});
     p.push_back({TTipoPagina::pgVerso, 0, 0});
     if (letraGrande) {
         p.push_back({TTipoPagina::pgVerso, 1, 0});
+    }
+    for (const std::int32_t primeira : indice) {
+        p.push_back({TTipoPagina::pgIndice, primeira, 0});
     }
     Acertar(p);
     p.push_back({TTipoPagina::pgSeparador, 0, 0});
@@ -33,7 +39,8 @@ std::vector<TDescPagina> Plano(std::int32_t numPuzzles, bool letraGrande, std::i
     }
     for (std::size_t j = 0; j < p.size(); ++j) {
         const auto t = p[j].Tipo;
-        if (t == TTipoPagina::pgVerso || t == TTipoPagina::pgPuzzle || t == TTipoPagina::pgSolucoes) {
+        if (t == TTipoPagina::pgVerso || t == TTipoPagina::pgIndice || t == TTipoPagina::pgPuzzle ||
+            t == TTipoPagina::pgSolucoes) {
             p[j].Numero = static_cast<std::int32_t>(j + 1);
         }
     }
@@ -58,12 +65,17 @@ std::vector<TDescPagina> PlanoDePaginas(std::int32_t numPuzzles, const TOpcoesIm
     if (impressao.Ficha) {
         return PlanoDaFicha(numPuzzles);
     }
-    // A medianiz depende das páginas e as soluções por página da medianiz: cresce até parar (duas voltas no máximo,
-    // porque mais medianiz nunca dá menos páginas).
+    // A medianiz depende das páginas e as soluções por página da medianiz: cresce até parar (uma volta por degrau
+    // da medianiz no máximo, porque mais medianiz nunca dá menos páginas). As linhas do índice só dependem da altura
+    // da página, que a medianiz não muda.
     double medianiz = MedianizDoLivro(impressao, 0);
+    const std::vector<std::int32_t> indice =
+        impressao.Indice
+            ? PaginasDoIndice(numPuzzles + 1, MedidasDoIndice(Geometria(impressao, medianiz, true), impressao.Fonte))
+            : std::vector<std::int32_t>{};
     while (true) {
         const std::int32_t porPagina = PlanoSolucoes(Geometria(impressao, medianiz, true), maiorLado, textos).PorPagina;
-        auto p = Plano(numPuzzles, impressao.LetraGrande, porPagina);
+        auto p = Plano(numPuzzles, impressao.LetraGrande, porPagina, indice);
         const double m = MedianizDoLivro(impressao, static_cast<std::int32_t>(p.size()));
         if (m <= medianiz) {
             return p;

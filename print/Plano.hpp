@@ -17,12 +17,13 @@ enum class TTipoPagina : std::uint8_t {
     pgSimbolo = 3,
     pgPuzzle = 4,
     pgSolucoes = 5,
+    pgIndice = 6,
 };
 
 struct TDescPagina {
     TTipoPagina Tipo = TTipoPagina::pgCapa;
     // Puzzle mostrado (pgPuzzle), primeiro dos até quatro (pgSolucoes; na ficha, o da chave), secção 0/1
-    // (pgSeparador); 0 nas outras.
+    // (pgSeparador), primeira entrada (pgIndice); 0 nas outras.
     std::int32_t Primeiro = 0;
     std::int32_t Numero = 0; // número impresso no rodapé; 0 = sem número
     friend bool operator==(const TDescPagina&, const TDescPagina&) = default;
@@ -32,6 +33,7 @@ struct TDescPagina {
 // depois a chave de cada um, uma por página; em letra grande as regras ocupam duas páginas e as soluções vão
 // duas por página, tal como quando as letras das soluções de maiorLado ficariam abaixo do mínimo; com texto por
 // baixo das soluções (textos), podem ir menos (PlanoSolucoes).
+// Com o índice, as páginas dele vêm logo a seguir às dos direitos, numeradas como elas.
 std::vector<TDescPagina> PlanoDePaginas(std::int32_t numPuzzles, const TOpcoesImpressao& impressao = {},
                                         std::int32_t maiorLado = 0, const TTextosDoPuzzle& textos = {});
 std::int32_t NumPaginasLivro(std::int32_t numPuzzles, const TOpcoesImpressao& impressao = {},

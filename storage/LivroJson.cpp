@@ -570,6 +570,7 @@ TLivroLido LerLivro(const TLido& raiz) {
     if (opcoes.contains("grafica")) {
         r.Livro.Impressao.Grafica = Escolha(opcoes, "grafica", nasOpcoes, NomesDasGraficas);
     }
+    r.Livro.Impressao.Indice = opcoes.contains("indice") && Booleano(opcoes, "indice", nasOpcoes);
     if (opcoes.contains("dificuldade")) {
         c.Dificuldade = Escolha(opcoes, "dificuldade", nasOpcoes, NomesDasDificuldades);
     }
@@ -640,6 +641,9 @@ std::string LivroEmJson(const TDadosLivro& livro, std::u16string_view entrada, c
     }
     if (livro.Impressao.Grafica != TGrafica::grNenhuma) {
         j["opcoes"]["grafica"] = NomeDe(NomesDasGraficas, livro.Impressao.Grafica);
+    }
+    if (livro.Impressao.Indice) {
+        j["opcoes"]["indice"] = true;
     }
     if (config.Dificuldade != TDificuldade::dfNenhuma) {
         j["opcoes"]["dificuldade"] = NomeDe(NomesDasDificuldades, config.Dificuldade);

@@ -15,7 +15,7 @@ namespace zelta {
 
 // A versão do formato que se escreve e a única que se lê.
 inline constexpr std::int32_t VersaoLivroJson = 1;
-// Um livro de 100 puzzles de 20 × 20 tem menos de 1 MiB; acima disto nem se lê.
+// Um livro de 500 puzzles de 20 × 20 tem uns 5 MiB; acima disto nem se lê.
 inline constexpr std::uint64_t MaxBytesLivroJson = 16ULL * 1024 * 1024;
 
 // As medidas da capa para impressão gravada com o livro, em mm, para quem a manda imprimir; a leitura ignora-as.

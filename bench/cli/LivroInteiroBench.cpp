@@ -60,7 +60,7 @@ void LivroInteiro(benchmark::State& estado, std::vector<std::string> opcoes) {
     fs::remove_all(pasta);
 }
 
-// 100 puzzles com as palavras de cada lado; o grupo por omissão quando não se diz o livro.
+// Livros com as palavras de cada lado; o grupo por omissão quando não se diz o livro.
 const std::vector<std::string> Dicionario{"--livro", "Dicionário"};
 
 std::vector<std::string> Livro(std::string lado, std::string palavras, std::string puzzles,
@@ -84,6 +84,10 @@ BENCHMARK_CAPTURE(LivroInteiro, Dicionario_20x20_100_OpenDyslexic,
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(LivroInteiro, Omissao_20x20_100, Livro("20", "30", "100", {}))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// O maior livro que se pode pedir, ao lado do de 100.
+BENCHMARK_CAPTURE(LivroInteiro, Dicionario_20x20_500, Livro("20", "30", "500", Dicionario))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(LivroInteiro, Dicionario_20x20_1, Livro("20", "30", "1", Dicionario))

@@ -47,7 +47,7 @@ TEST(Janela, ArrancaComNaturezaOsIntervalosEOResumo) {
     EXPECT_EQ(IntervaloDe(t, "EditMinLetras"), (TIntervalo{3, 6, 4}));
     EXPECT_EQ(IntervaloDe(t, "EditMaxLetras"), (TIntervalo{3, 15, 12}));
     EXPECT_EQ(IntervaloDe(t, "EditNumPalavras"), (TIntervalo{10, 20, 20}));
-    EXPECT_EQ(IntervaloDe(t, "EditNumPuzzles"), (TIntervalo{7, 100, 30}));
+    EXPECT_EQ(IntervaloDe(t, "EditNumPuzzles"), (TIntervalo{7, 500, 30}));
     EXPECT_EQ(t.Resumo(),
               QStringLiteral("30 puzzles · 15 × 15 · Natureza (7 temas) · Todas · até 20 palavras de 4 a 12 letras"));
     EXPECT_TRUE(t.Botao("BitBtnGerar")->isEnabled());
@@ -187,15 +187,15 @@ TEST(Janela, LadoELivroAjustamIntervalosEValores) {
 
     // Mix: o mínimo de puzzles desce para 1 sem mexer no valor.
     t.EscolherLivro(QStringLiteral("Mix de Temas"));
-    EXPECT_EQ(IntervaloDe(t, "EditNumPuzzles"), (TIntervalo{1, 100, 30}));
+    EXPECT_EQ(IntervaloDe(t, "EditNumPuzzles"), (TIntervalo{1, 500, 30}));
     t.Escrever("EditNumPuzzles", QStringLiteral("2"));
     EXPECT_TRUE(t.Botao("BitBtnGerar")->isEnabled());
     // Dia a Dia tem 9 temas: o novo mínimo sobe o valor.
     t.EscolherLivro(QStringLiteral("Dia a Dia"));
-    EXPECT_EQ(IntervaloDe(t, "EditNumPuzzles"), (TIntervalo{9, 100, 9}));
+    EXPECT_EQ(IntervaloDe(t, "EditNumPuzzles"), (TIntervalo{9, 500, 9}));
     // Escrito depois abaixo do mínimo, fica; a análise é que recusa.
     t.Escrever("EditNumPuzzles", QStringLiteral("8"));
-    EXPECT_EQ(IntervaloDe(t, "EditNumPuzzles"), (TIntervalo{9, 100, 8}));
+    EXPECT_EQ(IntervaloDe(t, "EditNumPuzzles"), (TIntervalo{9, 500, 8}));
     EXPECT_EQ(t.Estado(), QStringLiteral("O grupo Dia a Dia tem 9 temas: peça pelo menos 9 puzzles."));
     EXPECT_FALSE(t.Botao("BitBtnGerar")->isEnabled());
 }

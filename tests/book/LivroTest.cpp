@@ -159,7 +159,7 @@ TEST(Corrida, ValidarConfig) {
         return c;
     };
     for (const Caso& c : {Caso{com([](auto& c) { c.Lado = 13; }), u"Tamanho da grelha inválido."},
-                          Caso{com([](auto& c) { c.NumPuzzles = 101; }), u"Número de puzzles inválido."},
+                          Caso{com([](auto& c) { c.NumPuzzles = 501; }), u"Número de puzzles inválido."},
                           Caso{com([](auto& c) { c.NumPuzzles = 0; }), u"Número de puzzles inválido."},
                           Caso{com([](auto& c) { c.MinLetras = 1; }), u"Intervalo de letras inválido."},
                           Caso{com([](auto& c) { c.MaxLetras = 2; }), u"Intervalo de letras inválido."},

@@ -55,7 +55,7 @@ TEST(Opcoes, MotivosPelaOrdemDasVerificacoes) {
          u"O número de palavras tem de estar entre 10 e 10 para esta grelha."},
         {[](TConfigLivro& c) { c.NumPalavras = 9; },
          u"O número de palavras tem de estar entre 10 e 20 para esta grelha."},
-        {[](TConfigLivro& c) { c.NumPuzzles = 101; }, u"Indique um número de puzzles entre 1 e 100."},
+        {[](TConfigLivro& c) { c.NumPuzzles = 501; }, u"Indique um número de puzzles entre 1 e 500."},
         {[](TConfigLivro& c) { c.NumPuzzles = 2; }, u"O grupo Natureza tem 3 temas: peça pelo menos 3 puzzles."},
         {[](TConfigLivro& c) { c.NumPalavras = 10; },
          u"O tema Pequeno só tem 8 palavras com 4 a 12 letras; peça menos palavras ou alargue as letras."},

@@ -260,7 +260,7 @@ TEST_F(ZeltaLivro, OpcoesQueNaoDaoUmLivroDizemPorqueESaemComDoisSemGravarNada) {
         {{"--livro", "dia a dia", "--puzzles", "4"}, "O grupo Dia a Dia tem 9 temas: peça pelo menos 9 puzzles."},
         {{"--tamanho", "20", "--max-letras", "20", "--livro", "Natureza"},
          "O máximo de letras não pode passar de 19 (o lado da grelha ou a palavra mais comprida)."},
-        {{"--puzzles", "101"}, "Indique um número de puzzles entre 1 e 100."},
+        {{"--puzzles", "501"}, "Indique um número de puzzles entre 1 e 500."},
         {{"--tamanho", "13"}, "O tamanho da grelha tem de ser 10, 12, 15 ou 20."},
         {{"--titulo", "Sopa\nGrande"}, "O título tem um carácter de controlo (U+000A)."},
         {{"--titulo", "Sopa \x1b]0;x\a"}, "O título tem um carácter de controlo (U+001B)."},
@@ -756,8 +756,8 @@ TEST_F(ZeltaLivro, DestinosQueSePisamRecusamSeAntesDeFazerNada) {
     EXPECT_EQ(junta.Estado, 1);
     EXPECT_NE(junta.Erros.find(
                   "só se junta a --formato, --encadernar, --letra-grande, --fonte, --lista, --minusculas, --ficha, "
-                  "--grafica, --titulo, --autor, --editora, --isbn, --licenca, --ano, --sinopse, --cor, --saida, "
-                  "--json, --capa, --imagens, --papel e --temas."),
+                  "--grafica, --indice, --titulo, --autor, --editora, --isbn, --licenca, --ano, --sinopse, --cor, "
+                  "--saida, --json, --capa, --imagens, --papel e --temas."),
               std::string::npos)
         << junta.Erros;
 }

@@ -103,7 +103,8 @@ double MaiorLargura(const std::vector<TPuzzle>& puzzles, TFonteLivro fonte) {
 
 // Um livro de seis puzzles no maior lado que o formato aceita, com o título de 40 letras largas, o grupo
 // mais comprido e os temas de nome mais largo.
-TDadosLivro LivroNoLimite(const TOpcoesImpressao& impressao, ICanvasPagina& medidor, std::int32_t* lado = nullptr) {
+TDadosLivro LivroNoLimite(const TOpcoesImpressao& impressao, ICanvasPagina& medidor, std::int32_t* lado = nullptr,
+                          bool exigir = true) {
     const auto nomes = NomesCompridos(medidor);
     for (auto it = Tamanhos.rbegin(); it != Tamanhos.rend(); ++it) {
         const std::int32_t n = MaxPalavrasDoLado(*it);
@@ -124,7 +125,12 @@ TDadosLivro LivroNoLimite(const TOpcoesImpressao& impressao, ICanvasPagina& medi
             return l;
         }
     }
-    ADD_FAILURE() << "nenhum lado cabe";
+    if (!exigir) {
+        return {};
+    }
+    ADD_FAILURE() << "nenhum lado cabe: formato " << static_cast<int>(impressao.Formato) << ", fonte "
+                  << static_cast<int>(impressao.Fonte) << (impressao.Encadernar ? ", encadernar" : "")
+                  << (impressao.LetraGrande ? ", letra grande" : "") << (impressao.Indice ? ", índice" : "");
     return {};
 }
 
@@ -216,6 +222,52 @@ TEST(Formatos, NadaDesenhadoChegaPertoDasArestasNemDaMedianiz) {
                     std::int32_t lado = 0;
                     const auto livro = LivroNoLimite(imp, *medidor, &lado);
                     ComporEConferirMargensEMinimos(livro, medidor, lado);
+                }
+            }
+        }
+    }
+}
+
+// Com o índice: as páginas dele e a linha da página da solução ficam também longe das arestas, nos mínimos, e a
+// linha não chega à lista.
+TEST(Formatos, IndiceLongeDasArestas) {
+    for (const TFonteLivro fonte : TodasAsFontes) {
+        auto medidor = teste::MedidorReal(fonte);
+        for (const TFormatoPagina f : TodosOsFormatos) {
+            for (const auto& [encadernar, grande] : {std::pair{false, false}, {true, false}, {false, true}}) {
+                TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                imp.Indice = true;
+                std::int32_t lado = 0;
+                // Em A5 de letra grande, numa letra de linha alta, a linha da solução tira à página o que a
+                // grelha mais pequena precisava: a análise recusa o livro, e não há páginas a conferir.
+                const bool recusado = f == TFormatoPagina::fpA5 && grande && fonte != TFonteLivro::flLiberation;
+                const auto livro = LivroNoLimite(imp, *medidor, &lado, !recusado);
+                EXPECT_EQ(lado == 0, recusado) << Descricao(imp);
+                if (lado == 0) {
+                    continue;
+                }
+                const TLivroComposto r = ComporEConferirMargensEMinimos(livro, medidor, lado);
+                for (std::size_t j = 0; j < r.Plano.size(); ++j) {
+                    if (r.Plano[j].Tipo != pgPuzzle) {
+                        continue;
+                    }
+                    const TGeometriaPagina p = PaginaDoPuzzle(GeometriaDaPagina(imp, r.Medianiz, j), imp);
+                    const auto& pagina = *r.Destino.Paginas[j];
+                    const auto eALinha = [](const teste::TChamada& c) {
+                        return c.Texto.starts_with(u"Solução na página ");
+                    };
+                    const auto linha = std::find_if(pagina.Chamadas.begin(), pagina.Chamadas.end(), eALinha);
+                    ASSERT_NE(linha, pagina.Chamadas.end()) << Descricao(imp);
+                    const double topo = CaixaDe(*linha, *medidor).Y1;
+                    EXPECT_GE(topo, p.FundoMancha) << Descricao(imp);
+                    // A caixa da última linha da lista pode passar do fundo da mancha numa letra de linha alta, mas
+                    // não chega à linha da solução.
+                    for (const auto& c : pagina.Chamadas) {
+                        const TCaixa k = CaixaDe(c, *medidor);
+                        if (!eALinha(c) && k.Y1 < p.FundoMancha) {
+                            EXPECT_LT(k.Y2, topo) << Descricao(imp) << " " << ParaUtf8(c.Texto);
+                        }
+                    }
                 }
             }
         }

@@ -4,6 +4,7 @@
 
 #include "core/Erro.hpp"
 #include "tests/support/PastaTemporaria.hpp"
+#include "tests/support/PdfLido.hpp"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,35 @@ TEST(PosProcessamento, RecusaLixoEDaSempreOsMesmosBytes) {
     const auto uma = PosProcessarPdf(bytes, {u"Ωmega — “aspas”", u"resumo"});
     EXPECT_GT(uma.size(), 100U);
     EXPECT_EQ(uma, PosProcessarPdf(bytes, {u"Ωmega — “aspas”", u"resumo"}));
+}
+
+// Os marcadores apontam para as páginas do documento já junto: os da segunda parte caem nas páginas dela, depois
+// das da primeira. Um marcador sem página fica de fora com os filhos, e o pai de muitos abre-se fechado.
+TEST_F(DocumentoPdf, MarcadoresPelasPaginasDoDocumentoJunto) {
+    TDocumentoPdf segunda;
+    DuasPaginas(segunda);
+    const std::vector<unsigned char> parte = segunda.Fechar();
+    TDocumentoPdf doc;
+    DuasPaginas(doc);
+    doc.DefinirMarcadores({{u"Puzzles", 0, 0},
+                           {u"Puzzle 1 — Ωmega", 1, 1},
+                           {u"Puzzle 2", 3, 1},
+                           {u"Perdido", 9, 0},
+                           {u"Filho do perdido", 2, 1},
+                           {u"Soluções", 2, 0}});
+    const auto bytes = doc.Terminar(std::span(&parte, 1));
+    const auto nome = Pasta / "junto.pdf";
+    std::ofstream(nome, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const teste::TPdfLido lido = teste::LerPdf(nome);
+    ASSERT_EQ(lido.Paginas.size(), 4U);
+    const std::vector<teste::TMarcadorLido> esperados{
+        {"Puzzles", 0, 0}, {"Puzzle 1 — Ωmega", 1, 1}, {"Puzzle 2", 3, 1}, {"Soluções", 2, 0}};
+    EXPECT_EQ(lido.Marcadores, esperados);
+    const std::string qdf = teste::QdfDoPdf(nome);
+    EXPECT_NE(qdf.find("/Count -2"), std::string::npos);
+    std::string relatorio;
+    EXPECT_EQ(teste::VerificarPdf(nome, relatorio), 0) << relatorio;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "print/Plano.hpp"
 
 #include "core/Texto.hpp"
+#include "print/Indice.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,65 @@ TEST(Plano, PaginasENumeracao) {
             }
         }
     }
+}
+
+// O índice vem logo a seguir aos direitos, com as páginas que as entradas pedem (cada puzzle e as soluções), numeradas;
+// o resto do livro é o mesmo, empurrado por elas (e pelo símbolo que o separador precisar), com os separadores à
+// direita. A última linha de cada página do índice cabe na mancha.
+TEST(Plano, IndiceDepoisDosDireitos) {
+    const auto sem = [](std::vector<TDescPagina> p) {
+        std::erase_if(p, [](const TDescPagina& d) { return d.Tipo == pgIndice || d.Tipo == pgSimbolo; });
+        for (auto& d : p) {
+            d.Numero = 0;
+        }
+        return p;
+    };
+    for (const TFormatoPagina f : TodosOsFormatos) {
+        for (const TFonteLivro fonte : TodasAsFontes) {
+            for (const auto& [encadernar, grande] : {std::pair{false, false}, {true, false}, {false, true}}) {
+                TOpcoesImpressao imp{f, encadernar, grande, fonte};
+                const auto base = PlanoDePaginas(500, imp, 20);
+                imp.Indice = true;
+                const TGeometriaPagina g = Geometria(imp, 0, true);
+                const TMedidasDoIndice m = MedidasDoIndice(g, fonte);
+                const double linha = PtParaMilimetros(m.LetraDasEntradas) * AlturaDaLinhaEm(fonte);
+                EXPECT_LE(g.Topo + m.DepoisDoTitulo + (m.LinhasNaPrimeira - 1) * m.Passo + linha, g.FundoMancha);
+                EXPECT_LE(g.Topo + (m.Linhas - 1) * m.Passo + linha, g.FundoMancha);
+                EXPECT_GE(m.LinhasNaPrimeira, 10);
+                for (const std::int32_t n : {1, 100, 500}) {
+                    const auto plano = PlanoDePaginas(n, imp, 20);
+                    const auto primeiras = PaginasDoIndice(n + 1, m);
+                    const std::string onde = ParaUtf8(Folha(f).Opcao) + " " + std::to_string(n);
+                    const auto inicio = static_cast<std::size_t>(grande ? 3 : 2);
+                    ASSERT_GT(plano.size(), inicio + primeiras.size()) << onde;
+                    EXPECT_EQ(plano[inicio - 1].Tipo, pgVerso) << onde;
+                    for (std::size_t k = 0; k < primeiras.size(); ++k) {
+                        const std::size_t j = inicio + k;
+                        EXPECT_EQ(plano[j], (TDescPagina{pgIndice, primeiras[k], static_cast<std::int32_t>(j) + 1}))
+                            << onde;
+                    }
+                    EXPECT_NE(plano[inicio + primeiras.size()].Tipo, pgIndice) << onde;
+                    // Encadernado, as páginas a mais podem alargar a medianiz e mudar as soluções por página.
+                    if (!encadernar) {
+                        EXPECT_EQ(sem(plano), sem(PlanoDePaginas(n, TOpcoesImpressao{f, false, grande, fonte}, 20)))
+                            << onde;
+                    }
+                    for (std::size_t j = 0; j < plano.size(); ++j) {
+                        if (plano[j].Tipo == pgSeparador) {
+                            EXPECT_EQ(j % 2, 0U) << onde;
+                        }
+                    }
+                }
+                EXPECT_GT(NumPaginasLivro(500, imp, 20), static_cast<std::int32_t>(base.size()))
+                    << ParaUtf8(Folha(f).Opcao);
+            }
+        }
+    }
+    // As entradas enchem a primeira página (com o título) e depois as outras, duas colunas cada.
+    const TMedidasDoIndice m{.LinhasNaPrimeira = 3, .Linhas = 4};
+    EXPECT_EQ(PaginasDoIndice(6, m), (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(PaginasDoIndice(7, m), (std::vector<std::int32_t>{0, 6}));
+    EXPECT_EQ(PaginasDoIndice(15, m), (std::vector<std::int32_t>{0, 6, 14}));
 }
 
 // A ficha para a aula: os puzzles e depois as chaves, uma por página, todas numeradas, sem capa, regras, separadores
@@ -177,10 +237,19 @@ TEST(Plano, LinhasNoMaximoDaQuebra) {
     EXPECT_EQ(LinhasNoMaximo({}, 0.5, 10, 10), 0);
 }
 
-// A medianiz muda exatamente nos limites das gráficas: 3/8 pol. até 150 páginas, 1/2 até 300, 5/8 depois.
+// A medianiz muda exatamente nos limites das gráficas: 3/8 pol. até 150 páginas, 1/2 até 300, 5/8 até 500, 3/4 até
+// 700, 7/8 depois.
 TEST(Plano, MedianizNosLimites) {
-    for (const auto& [paginas, polegadas] :
-         {std::pair{1, 0.375}, {150, 0.375}, {151, 0.5}, {300, 0.5}, {301, 0.625}, {500, 0.625}, {501, 0.625}}) {
+    for (const auto& [paginas, polegadas] : {std::pair{1, 0.375},
+                                             {150, 0.375},
+                                             {151, 0.5},
+                                             {300, 0.5},
+                                             {301, 0.625},
+                                             {500, 0.625},
+                                             {501, 0.75},
+                                             {700, 0.75},
+                                             {701, 0.875},
+                                             {900, 0.875}}) {
         EXPECT_DOUBLE_EQ(Medianiz(paginas), polegadas * 25.4) << paginas;
     }
     EXPECT_EQ(MedianizDoLivro({fpA4, false, false}, 400), 0);

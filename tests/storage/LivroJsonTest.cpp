@@ -356,6 +356,11 @@ TEST(LivroJson, CadaFaltaTemASuaFrase) {
              j["opcoes"]["encadernar"] = "sim";
              return u"O campo «opcoes.encadernar» devia ser true ou false.";
          }},
+        {"índice em texto", BaseA,
+         [](TJson& j) {
+             j["opcoes"]["indice"] = "sim";
+             return u"O campo «opcoes.indice» devia ser true ou false.";
+         }},
         {"semente negativa", BaseA,
          [](TJson& j) {
              j["semente"] = -1;
@@ -403,14 +408,14 @@ TEST(LivroJson, CadaFaltaTemASuaFrase) {
              j["puzzles"] = TJson::array();
              return u"O livro não tem nenhum puzzle.";
          }},
-        {"101 puzzles", BaseA,
+        {"501 puzzles", BaseA,
          [](TJson& j) {
              auto& ps = j["puzzles"];
              const TJson primeiro = ps[0];
-             while (ps.size() < 101) {
+             while (ps.size() < 501) {
                  ps.push_back(primeiro);
              }
-             return u"O livro tem 101 puzzles; o máximo são 100.";
+             return u"O livro tem 501 puzzles; o máximo são 500.";
          }},
         {"título comprido", BaseA,
          [](TJson& j) {
@@ -695,19 +700,20 @@ TEST(LivroJson, MensagensGuardadasEConferidas) {
     });
 }
 
-// Um livro progressivo com duas palavras secretas por puzzle, a lista só nas soluções e em minúsculas.
+// Um livro progressivo com duas palavras secretas por puzzle, a lista só nas soluções e em minúsculas, com índice.
 const TBase& BaseNiveis() {
     static const TBase b = [] {
         TConfigLivro c = Config(15, TModoDirecoes::mdTodas, false, EntradaMix, 4, 8);
         c.Dificuldade = TDificuldade::dfProgressiva;
         c.Secretas = 2;
-        TDadosLivro l = Livro(c, {.Lista = TEstiloLista::elEscondida, .Minusculas = true});
+        TDadosLivro l = Livro(c, {.Lista = TEstiloLista::elEscondida, .Minusculas = true, .Indice = true});
         return TBase{l, TJson::parse(Json(l))};
     }();
     return b;
 }
 
-// O nível, as secretas, o estilo da lista e as minúsculas voltam iguais; as secretas conferem-se como as da lista.
+// O nível, as secretas, o estilo da lista, as minúsculas e o índice voltam iguais; as secretas conferem-se como as da
+// lista.
 TEST(LivroJson, NiveisESecretasGuardadosEConferidos) {
     EXPECT_EQ(LerLivroJson(BaseNiveis().Json.dump(), ListaNegra()).Livro, BaseNiveis().Livro);
     const TJson& opcoes = BaseNiveis().Json["opcoes"];
@@ -715,9 +721,10 @@ TEST(LivroJson, NiveisESecretasGuardadosEConferidos) {
     EXPECT_EQ(opcoes["secretas"], 2);
     EXPECT_EQ(opcoes["lista"], "escondida");
     EXPECT_EQ(opcoes["minusculas"], true);
+    EXPECT_EQ(opcoes["indice"], true);
     EXPECT_EQ(BaseNiveis().Json["puzzles"][0]["nivel"], "facil");
     EXPECT_EQ(BaseNiveis().Json["puzzles"][3]["nivel"], "muito-dificil");
-    for (const char* chave : {"dificuldade", "secretas", "lista", "minusculas"}) {
+    for (const char* chave : {"dificuldade", "secretas", "lista", "minusculas", "indice"}) {
         EXPECT_FALSE(BaseA().Json["opcoes"].contains(chave)) << chave;
     }
     EXPECT_FALSE(BaseA().Json["puzzles"][0].contains("nivel"));

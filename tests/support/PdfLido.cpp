@@ -4,6 +4,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFJob.hh>
 #include <qpdf/QPDFLogger.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
@@ -19,6 +20,14 @@ TCaixa Caixa(QPDFObjectHandle caixa) {
     }
     const auto r = caixa.getArrayAsRectangle();
     return {r.llx, r.lly, r.urx, r.ury};
+}
+
+void LerMarcadores(QPDF& q, std::vector<QPDFOutlineObjectHelper> marcadores, int nivel, std::vector<TMarcadorLido>& r) {
+    for (auto& m : marcadores) {
+        QPDFObjectHandle pagina = m.getDestPage();
+        r.push_back({m.getTitle(), pagina.isDictionary() ? q.findPage(pagina) : -1, nivel});
+        LerMarcadores(q, m.getKids(), nivel + 1, r);
+    }
 }
 
 } // namespace
@@ -39,6 +48,8 @@ TPdfLido LerPdf(const std::filesystem::path& pdf) {
             }
         }
     }
+    QPDFOutlineDocumentHelper marcadores(q);
+    LerMarcadores(q, marcadores.getTopLevelOutlines(), 0, r.Marcadores);
     if (QPDFObjectHandle lingua = q.getRoot().getKey("/Lang"); lingua.isString()) {
         r.Lingua = lingua.getUTF8Value();
     }

@@ -19,8 +19,17 @@ struct TPaginaLida {
     TCaixa TrimBox;
 };
 
+// Um marcador do documento: o título em UTF-8, a página para onde leva (a partir de 0; −1 sem página) e o nível.
+struct TMarcadorLido {
+    std::string Titulo;
+    int Pagina = -1;
+    int Nivel = 0;
+    friend bool operator==(const TMarcadorLido&, const TMarcadorLido&) = default;
+};
+
 struct TPdfLido {
     std::vector<TPaginaLida> Paginas;
+    std::vector<TMarcadorLido> Marcadores;   // pela ordem da árvore, pai antes dos filhos
     std::map<std::string, std::string> Info; // Title, Author, Subject…, em UTF-8
     std::string Lingua;                      // /Lang do catálogo
 };
