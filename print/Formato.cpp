@@ -475,15 +475,35 @@ double LarguraNaLista(double larguraEm, double tamanhoPt) {
     return larguraEm * emMm + 0.1;
 }
 
+namespace {
+
+// Se a grelha de um lado pode crescer além de CelulaPuzzle (fora do A4 de sempre, nas grelhas pequenas), e até onde:
+// a largura da mancha, ou a altura dela menos o espaço da lista.
+bool GrelhaCresce(const TGeometriaPagina& g, std::int32_t lado) {
+    return !g.DeSempre && lado > 0 && lado <= MaiorLadoQueCresce;
+}
+double MaiorCelulaQueCresce(const TGeometriaPagina& g, std::int32_t lado) {
+    return std::min(g.LarguraMancha, g.FundoMancha - YGrelha(g) - EspacoLista(g)) / lado;
+}
+
+} // namespace
+
 bool GrelhaCabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int32_t lado) {
     if (lado <= 0) {
         return false;
     }
     const TGeometriaPagina g = Geometria(impressao, medianiz, true);
     const TMinimosLetra& m = g.Minimos();
-    // Na ficha não há páginas de soluções: a chave tem a grelha do puzzle.
-    return LetraDaCelula(CelulaPuzzle(PaginaDoPuzzle(g, impressao), lado)) >= m.Grelha &&
-           (impressao.Ficha || LetraDaCelula(CelulaSolucao(g, PlanoSolucoes(g, lado), lado)) >= m.Solucoes);
+    const TGeometriaPagina p = PaginaDoPuzzle(g, impressao);
+    if (impressao.Ficha) {
+        // Na ficha não há páginas de soluções (a chave tem a grelha do puzzle), e a grelha que cresce vai até onde a
+        // lista a deixa: conta a maior que pode ter, e as palavras decidem depois (CabeNoFormato).
+        const double c = GrelhaCresce(p, lado) ? std::max(CelulaPuzzle(p, lado), MaiorCelulaQueCresce(p, lado))
+                                               : CelulaPuzzle(p, lado);
+        return LetraDaCelula(c) >= m.Grelha;
+    }
+    return LetraDaCelula(CelulaPuzzle(p, lado)) >= m.Grelha &&
+           LetraDaCelula(CelulaSolucao(g, PlanoSolucoes(g, lado), lado)) >= m.Solucoes;
 }
 
 double LetraDaMensagemNaPagina(const TGeometriaPagina& g) { return g.Pt(9, g.Minimos().Lista); }
@@ -549,10 +569,10 @@ bool CabePorBaixoDaGrelha(const TGeometriaPagina& g, double c, std::int32_t lado
 double CelulaDoPuzzle(const TGeometriaPagina& g, std::int32_t lado, const TTextosDoPuzzle& textos, bool ficha) {
     const double base = CelulaPuzzle(g, lado);
     // A mensagem por encontrar mede-se no desenho, puzzle a puzzle: com ela, a grelha fica como a análise a conta.
-    if (g.DeSempre || lado <= 0 || lado > MaiorLadoQueCresce || !textos.Mensagens.empty()) {
+    if (!GrelhaCresce(g, lado) || !textos.Mensagens.empty()) {
         return base;
     }
-    const double maior = std::min(g.LarguraMancha, g.FundoMancha - YGrelha(g) - EspacoLista(g)) / lado;
+    const double maior = MaiorCelulaQueCresce(g, lado);
     const auto primeiro = TamanhosDaLista(g).first(1);
     const auto cabe = [&](double c) { return CabePorBaixoDaGrelha(g, c, lado, textos, 0, ficha, primeiro); };
     if (maior <= base || !cabe(base)) {
@@ -596,8 +616,12 @@ bool CabeNoFormato(const TOpcoesImpressao& impressao, double medianiz, std::int3
         LetraDaCelula(CelulaSolucao(folha, PlanoSolucoes(folha, lado, t), lado)) < folha.Minimos().Solucoes) {
         return false;
     }
-    return CabePorBaixoDaGrelha(g, CelulaPuzzle(g, lado), lado, t, maisLetrasDaMensagem, impressao.Ficha,
-                                TamanhosDaLista(g));
+    // A grelha da ficha é a do desenho, que cresce com a lista que lhe cabe por baixo: é ela que tem as letras mínimas.
+    const double c = impressao.Ficha ? CelulaDoPuzzle(g, lado, t, true) : CelulaPuzzle(g, lado);
+    if (LetraDaCelula(c) < g.Minimos().Grelha) {
+        return false;
+    }
+    return CabePorBaixoDaGrelha(g, c, lado, t, maisLetrasDaMensagem, impressao.Ficha, TamanhosDaLista(g));
 }
 
 } // namespace zelta

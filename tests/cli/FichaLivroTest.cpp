@@ -50,5 +50,16 @@ TEST_F(FichaLivro, DasPalavrasDadasUmPuzzleESuaChave) {
     EXPECT_EQ(Paginas("tres.pdf"), 6U);
 }
 
+// A ficha das palavras da aula sai em letra grande em todos os formatos, também nos pequenos e com a margem segura do
+// rodapé: a grelha de 10 × 10 cresce até onde a lista a deixa, como no desenho.
+TEST_F(FichaLivro, EmLetraGrandeEmCadaFormato) {
+    for (const char* formato : {"a4", "a5", "6x9", "8x10", "carta"}) {
+        const teste::TExecucao e = CorrerPequeno({"--ficha", "--letra-grande", "--tamanho", "10", "--formato", formato,
+                                                  "--grafica", "margens", "--saida", "grande.pdf"});
+        ASSERT_EQ(e.Estado, 0) << formato << ": " << e.Erros;
+        EXPECT_EQ(Paginas("grande.pdf"), 2U) << formato;
+    }
+}
+
 } // namespace
 } // namespace zelta
