@@ -86,31 +86,17 @@ void DesenharChaveDaFicha(ICanvasPagina& canvas, const TGeometriaPagina& folha, 
                           c, !pz.Mensagem.empty());
     // Por baixo, o texto das soluções na largura da mancha; a análise das opções conta-o no que cabe.
     const double largura = g.LarguraMancha;
-    const double s = LetraDoTextoDasSolucoes(g);
     double y = y0 + lg;
     if (!pz.Mensagem.empty()) {
         y = DesenharMensagemResolvida(canvas, pz.Mensagem, g.Centro(), y + g.Mm(1), largura,
                                       LetraDaMensagemResolvida(g));
     }
-    const auto secretas = PalavrasImpressas(pz, true, imp.Minusculas);
-    const auto linhaDasSecretas = secretas.empty()
-                                      ? std::vector<std::u16string>{}
-                                      : QuebrarTexto(canvas, LinhaDasSecretas(secretas), largura, s, false);
-    const double alturaDasSecretas = secretas.empty() ? 0 : EntreFrases(g) + AlturaDasLinhas(linhaDasSecretas, s);
-    if (imp.Lista == TEstiloLista::elEscondida) {
-        const auto palavras = PalavrasImpressas(pz, false, imp.Minusculas);
-        y += EntreFrases(g);
-        auto lista =
-            PlanearLista(canvas, palavras, largura, g.FundoMancha - y - alturaDasSecretas + 1e-6, TamanhosDaLista(g));
-        const double x = g.DeSempre
-                             ? g.Esquerda
-                             : ListaPorBaixoDaGrelha(canvas, palavras, lista, g.Centro() - lg / 2, lg, g.Direita());
-        DesenharLista(canvas, palavras, lista, x, y);
-        y += lista.Altura;
-    }
-    if (!secretas.empty()) {
-        DesenharLinhas(canvas, linhaDasSecretas, g.Centro(), y + EntreFrases(g), s, TAlinhamento::alCentro);
-    }
+    DesenharTextoDaSolucao(canvas, g, pz, imp, y, largura, g.FundoMancha, g.Centro(), TamanhosDaLista(g),
+                           [&](const std::vector<std::u16string>& palavras, TPlanoLista& lista) {
+                               return g.DeSempre ? g.Esquerda
+                                                 : ListaPorBaixoDaGrelha(canvas, palavras, lista, g.Centro() - lg / 2,
+                                                                         lg, g.Direita());
+                           });
 }
 
 } // namespace zelta

@@ -431,6 +431,17 @@ void TCompositorLivro::DesenharBlocoDaSolucao(ICanvasPagina& canvas, const TGeom
                                       ys + g.Mm(9) + lg + (plano.AlturaDoTitulo - g.Mm(8)),
                                       plano.LarguraBloco - g.Mm(4), LetraDaMensagemResolvida(g));
     }
+    // O plano guardou linhas inteiras da lista, no tamanho do texto das soluções.
+    DesenharTextoDaSolucao(canvas, g, pz, imp, y, largura, fundo, xs + plano.LarguraBloco / 2,
+                           std::span<const double>(&s, 1),
+                           [&](const auto&, auto&) { return xs + (plano.LarguraBloco - largura) / 2; });
+}
+
+void DesenharTextoDaSolucao(
+    ICanvasPagina& canvas, const TGeometriaPagina& g, const TPuzzle& pz, const TOpcoesImpressao& imp, double y,
+    double largura, double fundo, double centro, std::span<const double> tamanhos,
+    const std::function<double(const std::vector<std::u16string>& palavras, TPlanoLista& lista)>& xDaLista) {
+    const double s = LetraDoTextoDasSolucoes(g);
     const auto secretas = PalavrasImpressas(pz, true, imp.Minusculas);
     const auto linhaDasSecretas = secretas.empty()
                                       ? std::vector<std::u16string>{}
@@ -439,15 +450,14 @@ void TCompositorLivro::DesenharBlocoDaSolucao(ICanvasPagina& canvas, const TGeom
     if (imp.Lista == TEstiloLista::elEscondida) {
         const auto palavras = PalavrasImpressas(pz, false, imp.Minusculas);
         y += EntreFrases(g);
-        // O plano guardou linhas inteiras da lista; a folga só desfaz os arredondamentos das somas em mm.
-        const auto lista = PlanearLista(canvas, palavras, largura, fundo - y - alturaDasSecretas + 1e-6,
-                                        std::span<const double>(&s, 1));
-        DesenharLista(canvas, palavras, lista, xs + (plano.LarguraBloco - largura) / 2, y);
+        // A folga só desfaz os arredondamentos das somas em mm.
+        auto lista = PlanearLista(canvas, palavras, largura, fundo - y - alturaDasSecretas + 1e-6, tamanhos);
+        const double x = xDaLista(palavras, lista);
+        DesenharLista(canvas, palavras, lista, x, y);
         y += lista.Altura;
     }
     if (!secretas.empty()) {
-        DesenharLinhas(canvas, linhaDasSecretas, xs + plano.LarguraBloco / 2, y + EntreFrases(g), s,
-                       TAlinhamento::alCentro);
+        DesenharLinhas(canvas, linhaDasSecretas, centro, y + EntreFrases(g), s, TAlinhamento::alCentro);
     }
 }
 

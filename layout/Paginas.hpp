@@ -10,6 +10,7 @@
 #include "print/Plano.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -120,6 +121,14 @@ std::size_t CorteDasRegras(ICanvasPagina& canvas, const TGeometriaPagina& g, std
 // Quebra gulosa nos espaços; uma palavra mais larga do que a linha fica sozinha e transborda.
 std::vector<std::u16string> QuebrarTexto(ICanvasPagina& canvas, std::u16string_view texto, double largura,
                                          double tamanhoPt, bool negrito);
+
+// O que as soluções escrevem por baixo de uma grelha resolvida, de y até fundo, nesta largura: a lista, quando só
+// lá vai (no primeiro dos tamanhos que caiba, a começar onde xDaLista diz), e a linha das secretas, centrada em
+// centro. Serve a página das soluções e a chave da ficha.
+void DesenharTextoDaSolucao(
+    ICanvasPagina& canvas, const TGeometriaPagina& g, const TPuzzle& pz, const TOpcoesImpressao& imp, double y,
+    double largura, double fundo, double centro, std::span<const double> tamanhos,
+    const std::function<double(const std::vector<std::u16string>& palavras, TPlanoLista& lista)>& xDaLista);
 
 std::u16string GrupoDaCapa(const TConfigLivro& config);
 
