@@ -174,6 +174,8 @@ TPdfDoLivro LivroEmPdf(const TDadosLivro& livro, const std::function<bool()>& ca
     return r;
 }
 
+std::int32_t PaginasDoLivro(const TDadosLivro& livro) { return TCompositorLivro(livro).NumPaginas(); }
+
 TPdfDoLivro CapaEmPdf(const TDadosLivro& livro, std::int32_t paginasDoLivro, TPapel papel) {
     if (livro.Puzzles.empty()) {
         throw EZelta(u"Não há puzzles para gravar.");

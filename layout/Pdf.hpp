@@ -27,6 +27,9 @@ void PrepararLivroEmPdf();
 TPdfDoLivro LivroEmPdf(const TDadosLivro& livro, const std::function<bool()>& cancelado = {},
                        std::u16string_view assunto = {});
 
+// O número de páginas do PDF de LivroEmPdf, pelo plano, sem as desenhar.
+std::int32_t PaginasDoLivro(const TDadosLivro& livro);
+
 // A capa para impressão do livro com paginasDoLivro páginas (as do seu PDF), neste papel: uma página do
 // tamanho da capa aberta, com a sangria, e a TrimBox na capa cortada. Determinística como o livro; levanta
 // EZelta "Não há puzzles para gravar." num livro vazio.

@@ -10,7 +10,9 @@
 #include "storage/LivroJson.hpp"
 
 #include <iterator>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,14 +20,14 @@ namespace zelta {
 
 namespace {
 
-std::optional<TMedidasCapa> MedidasDaCapa(const TFicheirosDoLivro& ficheiros, const TDadosLivro& livro,
-                                          const TPdfDoLivro& pdf) {
+std::optional<TMedidasCapa> MedidasDaCapa(const TFicheirosDoLivro& ficheiros, const TDadosLivro& livro) {
     if (!ficheiros.Capa) {
         return std::nullopt;
     }
-    const TGeometriaCapa g = GeometriaDaCapa(livro.Impressao.Formato, pdf.Paginas, ficheiros.Papel);
+    const std::int32_t paginas = PaginasDoLivro(livro);
+    const TGeometriaCapa g = GeometriaDaCapa(livro.Impressao.Formato, paginas, ficheiros.Papel);
     return TMedidasCapa{ficheiros.Papel == TPapel::ppCreme ? "creme" : "branco",
-                        pdf.Paginas,
+                        paginas,
                         g.Largura,
                         g.Altura,
                         g.LarguraLombada,
@@ -108,12 +110,17 @@ std::int32_t GravarFicheirosDoLivro(const TFicheirosDoLivro& ficheiros, const TD
     if (auto conflito = ConflitoDeDestinos(ficheiros)) {
         throw EZelta(std::move(*conflito));
     }
+    // O JSON só precisa do plano das páginas, não do desenho: escreve-se noutro fio enquanto o PDF se compõe, e
+    // ocupa o núcleo que o fim do PDF, a juntar as partes num só fio, deixaria parado.
+    std::optional<TNoutroNucleo<std::string>> json;
+    if (ficheiros.Json) {
+        json.emplace([&] { return LivroEmJson(livro, ficheiros.Entrada, relatorio, MedidasDaCapa(ficheiros, livro)); });
+    }
     const TPdfDoLivro pdf = LivroEmPdf(livro, cancelado, ficheiros.Resumo);
     TGravacaoConjunta gravacao;
     auto falha = gravacao.Acrescentar(ficheiros.Pdf, pdf.Bytes);
-    if (ficheiros.Json && !falha) {
-        const std::string texto =
-            LivroEmJson(livro, ficheiros.Entrada, relatorio, MedidasDaCapa(ficheiros, livro, pdf));
+    if (json && !falha) {
+        const std::string texto = json->get();
         falha = gravacao.Acrescentar(*ficheiros.Json,
                                      std::span(reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()));
     }
