@@ -1,0 +1,82 @@
+// O desenho das páginas que a página do navegador repete: cada operação com a forma combinada, números finitos,
+// dentro da folha, cinzentos de 0 a 255 (ou −1), letras de 0 a 5 e só imagens que o sítio tem.
+// «node paginas.js zelta.js»
+"use strict";
+const assert = require("assert");
+const path = require("path");
+
+const aridade = { L: 7, R: 8, P: 5, C: 10, T: 7, V: 7, I: 6, F: 8 };
+const imagens = new Set(["CC_BY", "CC_BY_NC", "CC_BY_NC_ND", "CC_BY_SA"]);
+
+function cinza(v, onde) {
+  assert(Number.isInteger(v) && v >= -1 && v <= 255, `${onde}: cinzento ${v}`);
+}
+
+function verificarPagina(p, onde) {
+  assert(p.largura > 100 && p.altura > 100, `${onde}: folha ${p.largura} × ${p.altura}`);
+  assert(Array.isArray(p.ops) && p.ops.length > 0, `${onde}: sem operações`);
+  const dentro = (x, y, o) => {
+    assert(Number.isFinite(x) && Number.isFinite(y), `${o}: ${x}, ${y}`);
+    assert(x >= -1 && x <= p.largura + 1 && y >= -1 && y <= p.altura + 1, `${o}: (${x}, ${y}) fora da folha`);
+  };
+  p.ops.forEach((op, i) => {
+    const o = `${onde} op ${i} ${JSON.stringify(op)}`;
+    assert.strictEqual(op.length, aridade[op[0]], o);
+    switch (op[0]) {
+      case "L": dentro(op[1], op[2], o); dentro(op[3], op[4], o); assert(op[5] > 0, o); cinza(op[6], o); break;
+      case "R": case "F":
+        dentro(op[1], op[2], o); dentro(op[1] + op[3], op[2] + op[4], o);
+        assert(op[3] >= 0 && op[4] >= 0, o);
+        if (op[0] === "R") { cinza(op[6], o); cinza(op[7], o); }
+        else for (const c of op.slice(5)) assert(Number.isInteger(c) && c >= 0 && c <= 255, o);
+        break;
+      case "P":
+        assert(op[1].length >= 6 && op[1].length % 2 === 0, o);
+        for (let k = 0; k < op[1].length; k += 2) dentro(op[1][k], op[1][k + 1], o);
+        cinza(op[3], o); cinza(op[4], o); break;
+      case "C": dentro(op[1], op[2], o); dentro(op[3], op[4], o); assert(op[5] > 0, o); cinza(op[7], o);
+        assert(op[8] >= 0 && op[9] >= 0 && (op[8] > 0) === (op[9] > 0), o); break;
+      case "T": case "V":
+        dentro(op[1], op[2], o);
+        assert(typeof op[3] === "string" && op[3].length > 0, o);
+        assert(op[4] > 0 && op[4] < 200, o);
+        assert(Number.isInteger(op[5]) && op[5] >= 0 && op[5] <= 5, o);
+        cinza(op[6], o); break;
+      case "I": dentro(op[1], op[2], o); assert(imagens.has(op[5]), o); break;
+      default: assert.fail(o);
+    }
+  });
+}
+
+require(path.resolve(process.argv[2]))().then((M) => {
+  const fazer = (pedido) => JSON.parse(M.ccall("zelta_fazer_livro", "string", ["string"], [JSON.stringify(pedido)]));
+  const pagina = (i) => JSON.parse(M.ccall("zelta_pagina", "string", ["number"], [i]));
+  const livros = [
+    { semente: 1 },
+    { semente: 2, formato: "a5", "letra-grande": true, fonte: "andika", indice: true, encadernar: true },
+    { semente: 3, fonte: "opendyslexic", minusculas: true, forma: "coracao", tamanho: 20, secretas: 2 },
+    { semente: 4, ficha: true, palavrasProprias: "GATO, CÃO, PEIXE, COELHO, TARTARUGA, PAPAGAIO, HAMSTER" },
+    { semente: 5, autor: "Maria Silva", licenca: "cc-by-nc-nd", titulo: "Sopas da Avó", grafica: "margens" },
+  ];
+  let paginas = 0;
+  for (const pedido of livros) {
+    const r = fazer(pedido);
+    assert.strictEqual(r.fim, "gravado", `${JSON.stringify(pedido)}: ${r.mensagem}`);
+    for (let i = 0; i < r.paginas; i++) {
+      verificarPagina(pagina(i), `${JSON.stringify(pedido)} página ${i}`);
+      paginas++;
+    }
+    assert.strictEqual(pagina(r.paginas).fim, "erro");
+  }
+  // As letras da primeira grelha do livro estão todas, uma a uma, numa das páginas.
+  const r = fazer({ semente: 9, tamanho: 10 });
+  const contar = (letras) => letras.reduce((m, l) => m.set(l, (m.get(l) || 0) + 1), new Map());
+  const daGrelha = contar([...JSON.parse(r.livro).puzzles[0].grelha.join("")]);
+  let achada = false;
+  for (let i = 0; i < r.paginas && !achada; i++) {
+    const naPagina = contar(pagina(i).ops.filter((op) => op[0] === "T" && [...op[3]].length === 1).map((op) => op[3]));
+    achada = [...daGrelha].every(([l, n]) => (naPagina.get(l) || 0) >= n);
+  }
+  assert(achada, "as letras da primeira grelha não estão em nenhuma página");
+  console.log(`Páginas: ${paginas} páginas de ${livros.length} livros bem formadas.`);
+});
