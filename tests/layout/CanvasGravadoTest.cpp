@@ -37,6 +37,9 @@ std::vector<std::u16string> Textos() {
     std::istringstream linhas(std::string(bytes->begin(), bytes->end()));
     std::string linha;
     for (int i = 0; i < 3000 && std::getline(linhas, linha); ++i) {
+        if (!linha.empty() && linha.back() == '\r') {
+            linha.pop_back();
+        }
         if (!linha.empty() && linha[0] != '#') {
             r.push_back(DeUtf8(linha));
         }

@@ -22,8 +22,6 @@ constexpr double Dpi = 300;
 // std::nearbyint segue o modo corrente, que é o mais próximo com empates para o par.
 std::int32_t Arredondar(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
-std::int64_t Dividir(std::int64_t a, std::int64_t b) { return (a + b / 2) / b; }
-
 } // namespace
 
 struct TLetrasGravadas::TFace {
@@ -60,8 +58,9 @@ TLetrasGravadas::TLetrasGravadas(TFonteLivro fonte) : FFonte(fonte) {
 
 TLetrasGravadas::~TLetrasGravadas() = default;
 
-// O caminho do FreeType e do cairo sem hinting: a escala em 16.16 (FT_DivFix), o avanço linear em 16.16
-// (FT_MulDiv) e, no cairo, o avanço no espaço da letra (÷ em) levado ao do dispositivo (× em).
+// O avanço como o cairo o dá sem hinting: o do desenho da letra, em unidades dela, levado a 1 em
+// (× 1/unidades por em) e depois ao tamanho (× em), por esta ordem, para que a soma de uma linha dê o mesmo até ao
+// último bit e arredonde para o mesmo lado.
 double TLetrasGravadas::AvancoDoCarater(TFace& face, char32_t c, std::int32_t emPx) {
     const std::uint64_t chave = static_cast<std::uint64_t>(emPx) << 32 | c;
     if (const auto it = face.Avancos.find(chave); it != face.Avancos.end()) {
@@ -70,10 +69,7 @@ double TLetrasGravadas::AvancoDoCarater(TFace& face, char32_t c, std::int32_t em
     int avanco = 0;
     int apoio = 0;
     stbtt_GetGlyphHMetrics(&face.Info, stbtt_FindGlyphIndex(&face.Info, static_cast<int>(c)), &avanco, &apoio);
-    const std::int64_t escala = Dividir(static_cast<std::int64_t>(emPx) * 64 * 65536, face.UnidadesPorEm);
-    const std::int64_t linear = Dividir(static_cast<std::int64_t>(avanco) * escala, 64);
-    const double em = emPx;
-    const double r = em * (static_cast<double>(linear) / 65536.0 * (1 / em));
+    const double r = emPx * (avanco * (1.0 / static_cast<double>(face.UnidadesPorEm)));
     face.Avancos.emplace(chave, r);
     return r;
 }

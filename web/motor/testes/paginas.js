@@ -53,9 +53,11 @@ require(path.resolve(process.argv[2]))().then((M) => {
   const pagina = (i) => JSON.parse(M.ccall("zelta_pagina", "string", ["number"], [i]));
   const livros = [
     { semente: 1 },
-    { semente: 2, formato: "a5", "letra-grande": true, fonte: "andika", indice: true, encadernar: true },
+    { semente: 2, "letra-grande": true, fonte: "andika", indice: true, encadernar: true, tamanho: 12 },
+    { semente: 6, formato: "a5", tamanho: 12, palavras: 12 },
     { semente: 3, fonte: "opendyslexic", minusculas: true, forma: "coracao", tamanho: 20, secretas: 2 },
-    { semente: 4, ficha: true, palavrasProprias: "GATO, CÃO, PEIXE, COELHO, TARTARUGA, PAPAGAIO, HAMSTER" },
+    { semente: 4, ficha: true, tamanho: 10,
+      palavrasProprias: "GATO, CÃO, PEIXE, COELHO, TARTARUGA, PAPAGAIO, HAMSTER, CAVALO, OVELHA, GALINHA, PATO, VACA" },
     { semente: 5, autor: "Maria Silva", licenca: "cc-by-nc-nd", titulo: "Sopas da Avó", grafica: "margens" },
   ];
   let paginas = 0;
@@ -79,4 +81,8 @@ require(path.resolve(process.argv[2]))().then((M) => {
   }
   assert(achada, "as letras da primeira grelha não estão em nenhuma página");
   console.log(`Páginas: ${paginas} páginas de ${livros.length} livros bem formadas.`);
+}).catch((e) => {
+  // O módulo apanha as rejeições e mostra o seu próprio código; aqui só a frase.
+  console.error(e && e.message ? e.message : e);
+  process.exit(1);
 });

@@ -92,4 +92,8 @@ require(path.resolve(moduloJs))().then((M) => {
     console.log("Diferente:", JSON.stringify(f));
   }
   process.exit(falhas.length === 0 ? 0 : 1);
+}).catch((e) => {
+  // O módulo apanha as rejeições e mostra o seu próprio código; aqui só a frase.
+  console.error(e && e.message ? e.message : e);
+  process.exit(1);
 });
