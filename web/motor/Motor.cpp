@@ -395,12 +395,15 @@ EMSCRIPTEN_KEEPALIVE const char* zelta_pedido_de_ficheiro(const char* texto) {
         for (const std::u16string& p : TextosDoTema(lido.Tema)) {
             palavras += (palavras.empty() ? u"" : u", ") + p;
         }
+        // As linhas que não servem, cada uma com o porquê; o resumo é a primeira linha do relatório do zelta-livro.
         json rejeitadas = json::array();
-        for (const std::u16string& linha : LinhasDoRelatorio(lido.Relatorio)) {
+        for (const std::u16string& linha : lido.Relatorio.Detalhe) {
             rejeitadas.push_back(Utf8(linha));
         }
-        return Responder(
-            {{"palavras", Utf8(palavras)}, {"aceites", TextosDoTema(lido.Tema).size()}, {"rejeitadas", rejeitadas}});
+        return Responder({{"palavras", Utf8(palavras)},
+                          {"aceites", TextosDoTema(lido.Tema).size()},
+                          {"rejeitadas", rejeitadas},
+                          {"resumo", Utf8(LinhasDoRelatorio(lido.Relatorio).front())}});
     });
 }
 

@@ -80,6 +80,27 @@ require(path.resolve(process.argv[2]))().then((M) => {
     achada = [...daGrelha].every(([l, n]) => (naPagina.get(l) || 0) >= n);
   }
   assert(achada, "as letras da primeira grelha não estão em nenhuma página");
+  // Um livro gravado imprime-se outra vez com os mesmos puzzles; noutro formato, as páginas também se desenham.
+  const chamar = (f, ...a) => JSON.parse(M.ccall(f, "string", a.map(() => "string"), a));
+  const igual = chamar("zelta_reimprimir", r.livro, "{}");
+  assert.strictEqual(igual.fim, "gravado", igual.mensagem);
+  assert.strictEqual(igual.livro, r.livro);
+  const a5 = chamar("zelta_reimprimir", r.livro, JSON.stringify({ formato: "a5", titulo: "Outra vez" }));
+  assert.strictEqual(a5.fim, "gravado", a5.mensagem);
+  assert.deepStrictEqual(JSON.parse(a5.livro).puzzles, JSON.parse(r.livro).puzzles);
+  for (let i = 0; i < a5.paginas; i++) verificarPagina(pagina(i), `reimpressão em A5 página ${i}`);
+  const estragado = chamar("zelta_reimprimir", r.livro.replace(/"grelha": \[\s*"./, '"grelha": ["#'), "{}");
+  assert.strictEqual(estragado.fim, "recusado");
+  // O ficheiro de palavras lido como --palavras-de: as linhas que não servem dizem porquê.
+  const lido = chamar("zelta_pedido_de_ficheiro", "# Os meus animais\nGato\ncão\nR2D2\nPEIXE-BOI\n");
+  assert.strictEqual(lido.aceites, 3, JSON.stringify(lido));
+  assert.strictEqual(lido.rejeitadas.length, 1, JSON.stringify(lido));
+  assert.match(lido.rejeitadas[0], /algarismos/);
+  // A análise recusa com a frase do zelta-livro, e um pedido mal escrito também é uma recusa.
+  const analise = chamar("zelta_analisar", JSON.stringify({ tamanho: 10, palavras: 40 }));
+  assert.strictEqual(analise.podeGerar, false);
+  assert(analise.motivo.length > 0);
+  assert.strictEqual(chamar("zelta_analisar", JSON.stringify({ tamanho: "grande" })).podeGerar, false);
   console.log(`Páginas: ${paginas} páginas de ${livros.length} livros bem formadas.`);
 }).catch((e) => {
   // O módulo apanha as rejeições e mostra o seu próprio código; aqui só a frase.
