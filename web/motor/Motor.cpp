@@ -14,7 +14,6 @@
 #include "print/Autoria.hpp"
 #include "storage/LivroJson.hpp"
 #include "themes/Catalogo.hpp"
-#include "themes/Dicionario.hpp"
 #include "themes/Importacao.hpp"
 #include "themes/LeituraTema.hpp"
 #include "themes/ListaPropria.hpp"
