@@ -293,6 +293,9 @@ template <class F> const char* Proteger(F&& f) {
         return ResponderErro(u"O pedido não é JSON válido: " + DeUtf8(e.what()));
     } catch (const std::bad_alloc&) {
         return ResponderErro(u"Erro: falta de memória.");
+    } catch (const std::exception& e) {
+        // Qualquer outra falha acaba numa resposta: uma exceção por apanhar pararia o módulo inteiro.
+        return ResponderErro(u"Erro: " + DeUtf8(e.what()));
     }
 }
 
