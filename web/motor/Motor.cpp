@@ -344,7 +344,17 @@ EMSCRIPTEN_KEEPALIVE const char* zelta_catalogo() {
                               {"ficha", false},
                               {"indice", false},
                               {"secretas", c.Secretas},
-                              {"forma", "quadrado"}};
+                              {"forma", "quadrado"},
+                              {"grafica", ""},
+                              {"dificuldade", ""},
+                              {"mensagem", ""},
+                              {"autor", ""},
+                              {"editora", ""},
+                              {"isbn", ""},
+                              {"licenca", ""},
+                              {"ano", 0},
+                              {"sinopse", ""},
+                              {"cor", ""}};
         const json limites = {{"tamanhos", {10, 12, 15, 20}},
                               {"puzzles", {1, MaximoDePuzzles}},
                               {"min-letras", {MinimoDeLetras, MaximoDoMinimoDeLetras}},

@@ -101,6 +101,12 @@ require(path.resolve(process.argv[2]))().then((M) => {
   assert.strictEqual(analise.podeGerar, false);
   assert(analise.motivo.length > 0);
   assert.strictEqual(chamar("zelta_analisar", JSON.stringify({ tamanho: "grande" })).podeGerar, false);
+  // As opções por omissão do catálogo, pedidas todas, dão o mesmo livro que um pedido vazio.
+  const catalogo = JSON.parse(M.ccall("zelta_catalogo", "string", [], []));
+  assert(catalogo.grupos.some((g) => g.nome === "Dicionário" && g.temas[0].palavras > 1000));
+  const porOmissao = fazer({ ...catalogo.omissao, semente: 11 });
+  assert.strictEqual(porOmissao.fim, "gravado", porOmissao.mensagem);
+  assert.strictEqual(porOmissao.livro, fazer({ semente: 11 }).livro);
   console.log(`Páginas: ${paginas} páginas de ${livros.length} livros bem formadas.`);
 }).catch((e) => {
   // O módulo apanha as rejeições e mostra o seu próprio código; aqui só a frase.
