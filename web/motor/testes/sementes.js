@@ -3,7 +3,7 @@
 // «zelta-livro --json»; o texto do JSON tem de ser o mesmo, byte a byte.
 // «node sementes.js zelta.js zelta-livro [sementes]»
 "use strict";
-const { execFileSync } = require("child_process");
+const { execFile } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
@@ -45,49 +45,58 @@ function argumentosDo(pedido) {
   return args;
 }
 
-require(path.resolve(moduloJs))().then((M) => {
+// O livro nativo da semente s numa pasta só dele, para que vários zelta-livro corram ao mesmo tempo.
+function livroNativo(pasta, temas, s, pedido) {
+  const json = path.join(pasta, `livro-${s}.json`);
+  const args = [...argumentosDo(pedido), "--temas", temas, "--json", json, "--saida", path.join(pasta, `livro-${s}.pdf`)];
+  return new Promise((resolver, rejeitar) => {
+    execFile(nativo, args, (erro) => {
+      // Um livro recusado ou com puzzles em falta também tem de sair igual nos dois.
+      if (erro && ![2, 3].includes(erro.code)) {
+        rejeitar(erro);
+        return;
+      }
+      resolver(fs.existsSync(json) ? fs.readFileSync(json, "utf8") : "");
+    });
+  });
+}
+
+require(path.resolve(moduloJs))().then(async (M) => {
   const pasta = fs.mkdtempSync(path.join(os.tmpdir(), "zelta-sementes-"));
   const temas = path.join(pasta, "Temas");
   fs.mkdirSync(temas);
+  const pedidos = Array.from({ length: quantas }, (_, s) => pedidoDa(s));
+  let t = process.hrtime.bigint();
+  const daWeb = pedidos.map((p) => JSON.parse(M.ccall("zelta_fazer_livro", "string", ["string"], [JSON.stringify(p)])));
+  const tempoWasm = Number(process.hrtime.bigint() - t) / 1e6;
+  t = process.hrtime.bigint();
+  const nativos = new Array(quantas);
+  let proxima = 0;
+  const trabalhador = async () => {
+    while (proxima < quantas) {
+      const s = proxima++;
+      nativos[s] = await livroNativo(pasta, temas, s, pedidos[s]);
+    }
+  };
+  await Promise.all(Array.from({ length: os.cpus().length }, trabalhador));
+  const tempoNativo = Number(process.hrtime.bigint() - t) / 1e6;
+  fs.rmSync(pasta, { recursive: true, force: true });
   let iguais = 0;
   let puzzlesIguais = 0;
-  let tempoWasm = 0;
-  let tempoNativo = 0;
   const falhas = [];
   for (let s = 0; s < quantas; s++) {
-    const pedido = pedidoDa(s);
-    let t = process.hrtime.bigint();
-    const r = JSON.parse(M.ccall("zelta_fazer_livro", "string", ["string"], [JSON.stringify(pedido)]));
-    tempoWasm += Number(process.hrtime.bigint() - t) / 1e6;
-    const json = path.join(pasta, "livro.json");
-    fs.rmSync(json, { force: true });
-    t = process.hrtime.bigint();
-    try {
-      execFileSync(nativo, [...argumentosDo(pedido), "--temas", temas, "--json", json, "--saida",
-                            path.join(pasta, "livro.pdf")], { stdio: "pipe" });
-    } catch (e) {
-      // Um livro recusado ou com puzzles em falta também tem de sair igual nos dois.
-      if (![2, 3].includes(e.status)) throw e;
-    }
-    tempoNativo += Number(process.hrtime.bigint() - t) / 1e6;
-    const textoNativo = fs.existsSync(json) ? fs.readFileSync(json, "utf8") : "";
-    if (r.livro === textoNativo) {
+    const r = daWeb[s];
+    if (r.livro === nativos[s]) {
       iguais++;
     } else {
-      falhas.push({ s, pedido, fim: r.fim, mensagem: r.mensagem });
+      falhas.push({ s, pedido: pedidos[s], fim: r.fim, mensagem: r.mensagem });
     }
-    if (textoNativo && r.livro) {
-      const a = JSON.parse(r.livro).puzzles;
-      const b = JSON.parse(textoNativo).puzzles;
-      if (JSON.stringify(a) === JSON.stringify(b)) puzzlesIguais++;
-    } else if (!textoNativo && !r.livro) {
-      puzzlesIguais++;
-    }
+    const puzzles = (texto) => (texto ? JSON.stringify(JSON.parse(texto).puzzles) : "");
+    if (puzzles(r.livro) === puzzles(nativos[s])) puzzlesIguais++;
   }
-  fs.rmSync(pasta, { recursive: true, force: true });
   console.log(`Sementes: ${iguais} de ${quantas} livros iguais ao zelta-livro (JSON byte a byte); ` +
-              `puzzles iguais em ${puzzlesIguais}. WASM ${Math.round(tempoWasm)} ms, ` +
-              `nativo ${Math.round(tempoNativo)} ms (com o PDF).`);
+              `puzzles iguais em ${puzzlesIguais}. WASM ${Math.round(tempoWasm)} ms num fio, ` +
+              `nativo ${Math.round(tempoNativo)} ms em ${os.cpus().length} processos (com o PDF).`);
   for (const f of falhas.slice(0, 5)) {
     console.log("Diferente:", JSON.stringify(f));
   }
