@@ -13,26 +13,33 @@ const quantas = Number(quantasArg || 200);
 
 const lados = [10, 12, 15, 20];
 const direcoes = ["simples", "diagonais", "todas"];
-const livros = ["Natureza", "Ciência", "Portugal", "Dia a Dia", "Infância", "Mix de Temas", "Dicionário"];
+// Grupos pequenos (um puzzle por tema chega), o Mix e o dicionário.
+const livros = ["Ciência", "Mundo", "Memórias", "Verbos", "Mix de Temas", "Dicionário"];
 const formas = ["quadrado", "circulo", "coracao", "losango", "casa"];
 const niveis = ["facil", "media", "dificil", "muito-dificil", "progressiva"];
+// Quantas palavras cabem em cada lado, de 10 até ao máximo.
+const maisPalavras = { 10: 1, 12: 6, 15: 11, 20: 21 };
 
-// As opções da semente s, todas tiradas dela para que cada semente seja um livro diferente.
+// As opções da semente s, todas tiradas dela para que cada semente seja um livro diferente; quase todas dão um
+// livro, e as poucas que o recusam têm de o recusar nos dois.
 function pedidoDa(s) {
   const p = {
     semente: s * 7919 + 13,
     tamanho: lados[s % 4],
     direcoes: direcoes[Math.floor(s / 4) % 3],
     livro: livros[s % livros.length],
-    puzzles: 2 + (s % 3),
-    palavras: 8 + (s % 13),
+    puzzles: 4 + (s % 3),
     acentos: s % 2 === 1,
   };
+  if (s % 6 === 1 && p.tamanho >= 12) {
+    p.forma = formas[s % formas.length];
+  } else {
+    p.palavras = 10 + (s % maisPalavras[p.tamanho]);
+  }
   if (s % 5 === 0) p.dificuldade = niveis[(s / 5) % niveis.length];
-  if (s % 6 === 1 && p.tamanho >= 12) p.forma = formas[s % formas.length];
   if (s % 7 === 2) p.secretas = 1 + (s % 3);
   if (s % 9 === 4 && p.tamanho >= 12) p.mensagem = "auto";
-  if (s % 11 === 3) p["letra-grande"] = true;
+  if (s % 11 === 3 && p.tamanho <= 15) p["letra-grande"] = true;
   return p;
 }
 
@@ -94,7 +101,9 @@ require(path.resolve(moduloJs))().then(async (M) => {
     const puzzles = (texto) => (texto ? JSON.stringify(JSON.parse(texto).puzzles) : "");
     if (puzzles(r.livro) === puzzles(nativos[s])) puzzlesIguais++;
   }
-  console.log(`Sementes: ${iguais} de ${quantas} livros iguais ao zelta-livro (JSON byte a byte); ` +
+  const feitos = daWeb.filter((r) => r.fim === "gravado").length;
+  console.log(`Sementes: ${iguais} de ${quantas} iguais ao zelta-livro (${feitos} livros, JSON byte a byte; ` +
+              `${quantas - feitos} recusados nos dois); ` +
               `puzzles iguais em ${puzzlesIguais}. WASM ${Math.round(tempoWasm)} ms num fio, ` +
               `nativo ${Math.round(tempoNativo)} ms em ${os.cpus().length} processos (com o PDF).`);
   for (const f of falhas.slice(0, 5)) {
