@@ -25,6 +25,10 @@ function(zelta_gerar_recursos saida_fontes)
                           "o scripts/setup instala-os)")
     endif()
   endforeach()
+  if(EMSCRIPTEN)
+    # No navegador o PDF faz-se noutro programa: sem perfil de cor.
+    set(ZELTA_PERFIS_ICC "")
+  endif()
   foreach(perfil IN LISTS ZELTA_PERFIS_ICC)
     if(NOT EXISTS ${perfil})
       message(FATAL_ERROR "Falta o perfil de cor ${perfil} (pacote icc-profiles-free; "
@@ -40,6 +44,22 @@ function(zelta_gerar_recursos saida_fontes)
   foreach(ficheiro IN LISTS dados ZELTA_FONTES ZELTA_PERFIS_ICC)
     get_filename_component(nome ${ficheiro} NAME_WLE)
     set(simbolo zelta_recurso_${indice})
+    string(APPEND entradas "    {u\"${nome}\", ${simbolo}_inicio, ${simbolo}_fim},\n")
+    math(EXPR indice "${indice} + 1")
+    if(EMSCRIPTEN)
+      # O WebAssembly não tem .incbin: cada item vira um vetor de C++ gerado.
+      set(cpp ${pasta}/${simbolo}.cpp)
+      find_package(Python3 REQUIRED COMPONENTS Interpreter)
+      add_custom_command(
+        OUTPUT ${cpp}
+        COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/Embutir.py ${ficheiro} ${cpp} ${simbolo}
+        DEPENDS ${ficheiro} ${CMAKE_SOURCE_DIR}/cmake/Embutir.py
+        VERBATIM)
+      list(APPEND fontes_geradas ${cpp})
+      string(APPEND declaracoes "extern \"C\" const unsigned char ${simbolo}_inicio[];\n"
+                                "extern \"C\" const unsigned char* const ${simbolo}_fim;\n")
+      continue()
+    endif()
     set(asm ${pasta}/${simbolo}.S)
     file(CONFIGURE OUTPUT ${asm} CONTENT
 "    .section .rodata.${simbolo},\"a\"
@@ -55,8 +75,6 @@ ${simbolo}_fim:
     list(APPEND fontes_geradas ${asm})
     string(APPEND declaracoes
            "extern \"C\" const unsigned char ${simbolo}_inicio[];\nextern \"C\" const unsigned char ${simbolo}_fim[];\n")
-    string(APPEND entradas "    {u\"${nome}\", ${simbolo}_inicio, ${simbolo}_fim},\n")
-    math(EXPR indice "${indice} + 1")
   endforeach()
 
   set(tabela ${pasta}/TabelaRecursos.cpp)
@@ -81,12 +99,35 @@ endfunction()
 # embutidos por um pequeno programa sobre o FreeType, que também recusa uma letra a que falte uma unidade da
 # lista. Fica na compilação e não no arranque: a análise das opções está abaixo do cairo e do FreeType.
 function(zelta_medir_letras saida_fontes)
+  set(tabela ${CMAKE_BINARY_DIR}/recursos/LargurasDasLetras.cpp)
+  if(EMSCRIPTEN)
+    # O medidor corre na compilação, por isso é um programa nativo, compilado à parte com o compilador da máquina.
+    set(medidor ${CMAKE_BINARY_DIR}/ferramentas/zelta_medir_letras)
+    find_program(ZELTA_CXX_NATIVO NAMES c++ g++ clang++ REQUIRED)
+    execute_process(COMMAND pkg-config --cflags --libs freetype2 OUTPUT_VARIABLE opcoes_freetype
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(opcoes_freetype UNIX_COMMAND "${opcoes_freetype}")
+    add_custom_command(
+      OUTPUT ${medidor}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/ferramentas
+      COMMAND ${ZELTA_CXX_NATIVO} -std=c++20 -O1 -I${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tools/MedirLetras.cpp
+              ${opcoes_freetype} -o ${medidor}
+      DEPENDS ${CMAKE_SOURCE_DIR}/tools/MedirLetras.cpp ${CMAKE_SOURCE_DIR}/print/LargurasDasLetras.hpp
+      VERBATIM)
+    add_custom_command(
+      OUTPUT ${tabela}
+      COMMAND ${medidor} ${tabela} ${ZELTA_FONTES}
+      DEPENDS ${medidor} ${ZELTA_FONTES}
+      COMMENT "A medir as letras do livro"
+      VERBATIM)
+    set(${saida_fontes} ${tabela} PARENT_SCOPE)
+    return()
+  endif()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(FREETYPE_MEDIDA REQUIRED IMPORTED_TARGET freetype2)
   add_executable(zelta_medir_letras ${CMAKE_SOURCE_DIR}/tools/MedirLetras.cpp)
   target_include_directories(zelta_medir_letras PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(zelta_medir_letras PRIVATE PkgConfig::FREETYPE_MEDIDA)
-  set(tabela ${CMAKE_BINARY_DIR}/recursos/LargurasDasLetras.cpp)
   add_custom_command(
     OUTPUT ${tabela}
     COMMAND zelta_medir_letras ${tabela} ${ZELTA_FONTES}

@@ -502,7 +502,7 @@ int TFicheiroPendente::ConfirmarSemSubstituir() {
         return FErro;
     }
     const TSinaisEmEspera espera;
-    if (::renameat2(AT_FDCWD, FTemporario.c_str(), AT_FDCWD, FReal.c_str(), RENAME_NOREPLACE) != 0) {
+    if (detalhe::RenomearSemSubstituir(FTemporario.c_str(), FReal.c_str()) != 0) {
         if (errno != EINVAL && errno != ENOSYS) {
             return errno;
         }

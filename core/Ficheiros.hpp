@@ -15,6 +15,12 @@
 
 namespace zelta {
 
+namespace detalhe {
+// rename() que falha com EEXIST quando o destino já existe; −1 e errno, como as chamadas do sistema. Cada
+// plataforma tem a sua: no navegador recusa sempre, porque lá não se grava nenhum ficheiro.
+int RenomearSemSubstituir(const char* de, const char* para);
+} // namespace detalhe
+
 // Recusa de um destino que existe e não é um ficheiro comum (dispositivo, FIFO, socket): nunca se substitui.
 // Fica fora da gama dos errno, que são positivos, e passa pelas mesmas funções que eles.
 inline constexpr int ErroNaoFicheiroComum = -1;

@@ -1,5 +1,8 @@
-// Afinidade dos fios de trabalho.
+// O fio de trabalho e a sua afinidade.
 #include "core/Fios.hpp"
+
+#include <atomic>
+#include <thread>
 
 #include <pthread.h>
 #include <sched.h>
@@ -7,6 +10,10 @@
 
 namespace zelta {
 
+namespace {
+
+// Muda o fio dado para fora do núcleo onde corre quem chama, quando há outro onde possa correr; senão, ou se o
+// sistema recusar, deixa-o onde está.
 void AfastarDoNucleoAtual(std::thread::native_handle_type fio) {
     const int nucleo = ::sched_getcpu();
     cpu_set_t permitidos;
@@ -19,6 +26,7 @@ void AfastarDoNucleoAtual(std::thread::native_handle_type fio) {
     ::pthread_setaffinity_np(fio, sizeof permitidos, &permitidos);
 }
 
+// O fio que chama volta a poder correr em todos os núcleos do processo.
 void VoltarATodosOsNucleos() {
     // Os núcleos do processo são os do fio principal, que nunca se afasta.
     cpu_set_t todos;
@@ -27,5 +35,27 @@ void VoltarATodosOsNucleos() {
         ::sched_setaffinity(0, sizeof todos, &todos);
     }
 }
+
+} // namespace
+
+struct TFioDeTrabalho::TEstado {
+    std::atomic<bool> Afastado = false;
+    std::jthread Fio;
+};
+
+// O fio é afastado logo ao nascer, antes de correr, e depois fica livre outra vez, para o sistema o poder mudar se
+// aquele núcleo ficar ocupado.
+TFioDeTrabalho::TFioDeTrabalho(std::function<void()> trabalho) : F(std::make_unique<TEstado>()) {
+    F->Fio = std::jthread([estado = F.get(), trabalho = std::move(trabalho)] {
+        estado->Afastado.wait(false);
+        VoltarATodosOsNucleos();
+        trabalho();
+    });
+    AfastarDoNucleoAtual(F->Fio.native_handle());
+    F->Afastado = true;
+    F->Afastado.notify_one();
+}
+
+TFioDeTrabalho::~TFioDeTrabalho() = default;
 
 } // namespace zelta

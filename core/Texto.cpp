@@ -1,9 +1,6 @@
-// Normalização das linhas de palavras e conversões de texto sobre o ICU.
+// Normalização das linhas de palavras e o que do texto não depende da plataforma; as conversões e a caixa
+// fora do ASCII ficam em TextoIcu.cpp (nativo) ou TextoWeb.cpp (navegador).
 #include "core/Texto.hpp"
-
-#include <unicode/uchar.h>
-#include <unicode/unorm2.h>
-#include <unicode/ustring.h>
 
 #include <algorithm>
 
@@ -44,10 +41,10 @@ TLinhaValidada Rejeitada(std::u16string motivo) {
 // O símbolo tal como aparece no motivo; um par de substitutos fica inteiro, um substituto solto não.
 std::u16string SimboloCitado(std::u16string_view s, std::size_t i) {
     const char16_t c = s[i];
-    if (U16_IS_LEAD(c) && i + 1 < s.size() && U16_IS_TRAIL(s[i + 1])) {
+    if (detalhe::PrimeiraDoPar(c) && i + 1 < s.size() && detalhe::SegundaDoPar(s[i + 1])) {
         return std::u16string(s.substr(i, 2));
     }
-    if (U16_IS_SURROGATE(c)) {
+    if (detalhe::Substituto(c)) {
         return u"\uFFFD";
     }
     return std::u16string(1, c);
@@ -96,8 +93,7 @@ char16_t MaiusculaSimples(char16_t c) {
     if (c < 0x80) {
         return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
     }
-    const UChar32 m = u_toupper(c);
-    return m <= 0xFFFF ? static_cast<char16_t>(m) : c;
+    return detalhe::MaiusculaForaDoAscii(c);
 }
 
 TLinhaValidada ValidarLinha(std::u16string_view linha) {
@@ -144,37 +140,6 @@ TLinhaValidada ValidarLinha(std::u16string_view linha) {
     return TLinhaValidada{true, std::move(texto), std::move(letras), {}};
 }
 
-namespace {
-
-// A mudança de caixa completa do ICU (u_strToUpper ou u_strToLower), que pode mudar o comprimento; o texto tal qual
-// se o ICU falha.
-using TMudancaDeCaixa = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const char*, UErrorCode*);
-
-std::u16string MudarCaixa(std::u16string_view s, TMudancaDeCaixa mudar) {
-    if (s.empty()) {
-        return {};
-    }
-    std::u16string r(s.size() * 2 + 4, u'\0');
-    UErrorCode erro = U_ZERO_ERROR;
-    int32_t n = mudar(r.data(), static_cast<int32_t>(r.size()), s.data(), static_cast<int32_t>(s.size()), "", &erro);
-    if (erro == U_BUFFER_OVERFLOW_ERROR) {
-        r.assign(static_cast<std::size_t>(n), u'\0');
-        erro = U_ZERO_ERROR;
-        n = mudar(r.data(), n, s.data(), static_cast<int32_t>(s.size()), "", &erro);
-    }
-    if (U_FAILURE(erro)) {
-        return std::u16string(s);
-    }
-    r.resize(static_cast<std::size_t>(n));
-    return r;
-}
-
-} // namespace
-
-std::u16string MaiusculasCompletas(std::u16string_view s) { return MudarCaixa(s, u_strToUpper); }
-
-std::u16string MinusculasCompletas(std::u16string_view s) { return MudarCaixa(s, u_strToLower); }
-
 int CompararSemCaixaAscii(std::u16string_view a, std::u16string_view b) {
     const auto dobra = [](char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; };
     const std::size_t n = std::min(a.size(), b.size());
@@ -195,58 +160,10 @@ bool IguaisSemCaixaAscii(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() && CompararSemCaixaAscii(a, b) == 0;
 }
 
-std::string ParaUtf8(std::u16string_view s) {
-    if (s.empty()) {
-        return {};
-    }
-    std::string r(s.size() * 3, '\0');
-    int32_t n = 0;
-    UErrorCode erro = U_ZERO_ERROR;
-    u_strToUTF8WithSub(r.data(), static_cast<int32_t>(r.size()), &n, s.data(), static_cast<int32_t>(s.size()), 0xFFFD,
-                       nullptr, &erro);
-    r.resize(U_SUCCESS(erro) ? static_cast<std::size_t>(n) : 0);
-    return r;
-}
-
 std::u16string DeUtf8(std::string_view s) {
-    if (s.empty()) {
-        return {};
-    }
-    std::u16string r(s.size(), u'\0');
-    int32_t n = 0;
-    UErrorCode erro = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(r.data(), static_cast<int32_t>(r.size()), &n, s.data(), static_cast<int32_t>(s.size()), 0xFFFD,
-                         nullptr, &erro);
-    r.resize(U_SUCCESS(erro) ? static_cast<std::size_t>(n) : 0);
+    std::u16string r;
+    DeUtf8Para(s, r);
     return r;
-}
-
-void NormalizarNfcNoLugar(std::u16string& s) {
-    UErrorCode erro = U_ZERO_ERROR;
-    const UNormalizer2* nfc = unorm2_getNFCInstance(&erro);
-    if (U_FAILURE(erro) || s.empty()) {
-        return;
-    }
-    const auto n = static_cast<int32_t>(s.size());
-    // O prefixo que já está normalizado acaba numa fronteira: o resto normaliza-se à parte e junta-se.
-    const int32_t pronto = unorm2_spanQuickCheckYes(nfc, s.data(), n, &erro);
-    if (U_FAILURE(erro) || pronto == n) {
-        return;
-    }
-    const int32_t resto = n - pronto;
-    // A NFC nunca passa de três vezes o comprimento; começa-se pelo mesmo e pede-se mais se for preciso.
-    std::u16string r(static_cast<std::size_t>(resto), u'\0');
-    int32_t feitos = unorm2_normalize(nfc, s.data() + pronto, resto, r.data(), resto, &erro);
-    if (erro == U_BUFFER_OVERFLOW_ERROR) {
-        erro = U_ZERO_ERROR;
-        r.assign(static_cast<std::size_t>(feitos), u'\0');
-        feitos = unorm2_normalize(nfc, s.data() + pronto, resto, r.data(), feitos, &erro);
-    }
-    if (U_FAILURE(erro)) {
-        return;
-    }
-    s.resize(static_cast<std::size_t>(pronto));
-    s.append(r.data(), static_cast<std::size_t>(feitos));
 }
 
 std::u16string NormalizarNfc(std::u16string_view s) {
@@ -279,10 +196,10 @@ std::u16string TextoParaTerminal(std::u16string_view s) {
             r.push_back(Hex[c & 0xF]);
         } else if (c == u'\u2028' || c == u'\u2029') {
             r += c == u'\u2028' ? u"\\u2028" : u"\\u2029";
-        } else if (U16_IS_LEAD(c) && i + 1 < s.size() && U16_IS_TRAIL(s[i + 1])) {
+        } else if (detalhe::PrimeiraDoPar(c) && i + 1 < s.size() && detalhe::SegundaDoPar(s[i + 1])) {
             r.push_back(c);
             r.push_back(s[++i]);
-        } else if (U16_IS_SURROGATE(c)) {
+        } else if (detalhe::Substituto(c)) {
             r.push_back(u'\uFFFD');
         } else {
             r.push_back(c);

@@ -23,6 +23,12 @@ inline constexpr char16_t BaseAcentuada[UltimaAcentuada - PrimeiraAcentuada + 1]
 inline char16_t BaseDe(char16_t c) {
     return (c < PrimeiraAcentuada || c > UltimaAcentuada) ? char16_t{0} : BaseAcentuada[c - PrimeiraAcentuada];
 }
+// As metades de um par substituto do UTF-16.
+inline bool PrimeiraDoPar(char16_t c) { return (c & 0xFC00) == 0xD800; }
+inline bool SegundaDoPar(char16_t c) { return (c & 0xFC00) == 0xDC00; }
+inline bool Substituto(char16_t c) { return (c & 0xF800) == 0xD800; }
+// A maiúscula simples de uma unidade fora do ASCII, pelos dados do Unicode; cada plataforma tem a sua.
+char16_t MaiusculaForaDoAscii(char16_t c);
 } // namespace detalhe
 
 // A letra base de uma maiúscula acentuada do alfabeto; qualquer outra unidade fica igual.
@@ -67,6 +73,11 @@ bool IguaisSemCaixaAscii(std::u16string_view a, std::u16string_view b);
 // Conversões; sequências inválidas dão U+FFFD.
 std::string ParaUtf8(std::u16string_view s);
 std::u16string DeUtf8(std::string_view s);
+// O mesmo para dentro de destino, que se reaproveita.
+void DeUtf8Para(std::string_view s, std::u16string& destino);
+// Windows-1252: um byte dá sempre uma unidade de código; os cinco bytes sem carácter dão o controlo C1 do mesmo
+// número, como no ICU.
+void DeWindows1252Para(std::string_view s, std::u16string& destino);
 
 // A forma composta (NFC) do Unicode: um texto gravado num Mac (CAMAR + U+0303 + O) fica com as letras
 // acentuadas do alfabeto (CAMARÃO). Todo o texto que se lê passa por aqui antes de ser validado.

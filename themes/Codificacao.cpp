@@ -6,12 +6,7 @@
 #include "core/Texto.hpp"
 #include "themes/Interno.hpp"
 
-#include <unicode/ucnv.h>
-#include <unicode/ustring.h>
-#include <unicode/utf16.h>
-
 #include <algorithm>
-#include <memory>
 
 namespace zelta {
 
@@ -26,10 +21,10 @@ bool Utf16SemFalhas(std::span<const std::uint8_t> bytes, bool bigEndian) {
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const auto c =
             static_cast<char16_t>(bigEndian ? (bytes[i] << 8 | bytes[i + 1]) : (bytes[i + 1] << 8 | bytes[i]));
-        if (esperaSegundo != U16_IS_TRAIL(c) || c == 0) {
+        if (esperaSegundo != detalhe::SegundaDoPar(c) || c == 0) {
             return false;
         }
-        esperaSegundo = U16_IS_LEAD(c);
+        esperaSegundo = detalhe::PrimeiraDoPar(c);
     }
     return !esperaSegundo;
 }
@@ -73,9 +68,9 @@ void Utf16(std::span<const std::uint8_t> bytes, bool bigEndian, std::u16string& 
     }
     // Substitutos órfãos não são caracteres: ficam U+FFFD, como nas sequências UTF-8 malformadas.
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if (U16_IS_LEAD(t[i]) && i + 1 < t.size() && U16_IS_TRAIL(t[i + 1])) {
+        if (detalhe::PrimeiraDoPar(t[i]) && i + 1 < t.size() && detalhe::SegundaDoPar(t[i + 1])) {
             ++i;
-        } else if (U16_IS_SURROGATE(t[i])) {
+        } else if (detalhe::Substituto(t[i])) {
             t[i] = u'\uFFFD';
         }
     }
@@ -85,36 +80,8 @@ void Utf16(std::span<const std::uint8_t> bytes, bool bigEndian, std::u16string& 
     }
 }
 
-void Utf8(std::span<const std::uint8_t> bytes, std::u16string& t) {
-    // Formas longas e substitutos codificados passam o teste de Utf8Valido; o ICU troca-os por U+FFFD.
-    t.resize(bytes.size());
-    int32_t n = 0;
-    UErrorCode erro = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(t.data(), static_cast<int32_t>(t.size()), &n, reinterpret_cast<const char*>(bytes.data()),
-                         static_cast<int32_t>(bytes.size()), 0xFFFD, nullptr, &erro);
-    t.resize(U_SUCCESS(erro) ? static_cast<std::size_t>(n) : 0);
-}
-
-void Windows1252(UConverter* conv, std::span<const std::uint8_t> bytes, std::u16string& t) {
-    // Um byte dá sempre uma unidade de código.
-    t.resize(bytes.size());
-    UErrorCode erro = U_ZERO_ERROR;
-    const auto n =
-        ucnv_toUChars(conv, t.data(), static_cast<int32_t>(t.size()), reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<int32_t>(bytes.size()), &erro);
-    if (U_FAILURE(erro)) {
-        throw EZelta(u"BytesParaTexto: falha na conversão de windows-1252");
-    }
-    t.resize(static_cast<std::size_t>(n));
-}
-
-UConverter* ConversorWindows1252() {
-    UErrorCode erro = U_ZERO_ERROR;
-    UConverter* conv = ucnv_open("windows-1252", &erro);
-    if (U_FAILURE(erro)) {
-        throw EZelta(u"BytesParaTexto: conversor windows-1252 indisponível");
-    }
-    return conv;
+std::string_view ComoTexto(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 } // namespace
@@ -172,21 +139,20 @@ TBytesDeTexto Codificacao(std::span<const std::uint8_t> bytes) {
     return {Utf8Valido(bytes, inicio) ? TCodificacao::cUtf8 : TCodificacao::cWindows1252, bytes.subspan(inicio)};
 }
 
-TDescodificador::TDescodificador(TCodificacao codificacao)
-    : FCodificacao(codificacao),
-      FWindows1252(codificacao == TCodificacao::cWindows1252 ? ConversorWindows1252() : nullptr, &ucnv_close) {}
+TDescodificador::TDescodificador(TCodificacao codificacao) : FCodificacao(codificacao) {}
 
 std::u16string_view TDescodificador::operator()(std::span<const std::uint8_t> bytes) {
     switch (FCodificacao) {
     case TCodificacao::cUtf8:
-        Utf8(bytes, FTexto);
+        // Formas longas e substitutos codificados passam o teste de Utf8Valido; a conversão troca-os por U+FFFD.
+        DeUtf8Para(ComoTexto(bytes), FTexto);
         break;
     case TCodificacao::cUtf16Le:
     case TCodificacao::cUtf16Be:
         Utf16(bytes, FCodificacao == TCodificacao::cUtf16Be, FTexto);
         break;
     case TCodificacao::cWindows1252:
-        Windows1252(FWindows1252.get(), bytes, FTexto);
+        DeWindows1252Para(ComoTexto(bytes), FTexto);
         break;
     }
     NormalizarNfcNoLugar(FTexto);

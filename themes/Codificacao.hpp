@@ -3,12 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-
-struct UConverter;
 
 namespace zelta {
 
@@ -32,7 +29,6 @@ public:
 
 private:
     TCodificacao FCodificacao;
-    std::unique_ptr<UConverter, void (*)(UConverter*)> FWindows1252;
     std::u16string FTexto;
 };
 

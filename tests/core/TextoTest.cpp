@@ -88,6 +88,33 @@ TEST(Texto, ConversoesEMaiusculas) {
     EXPECT_EQ(Decimal(-12), u"-12");
 }
 
+// As conversões sem o ICU (a edição do navegador) têm de dar o mesmo que ele, também no que está mal formado.
+TEST(Texto, ConversoesDoQueEstaMalFormado) {
+    const std::vector<std::pair<std::string, std::u16string>> utf8{
+        {"\xE0\x80", u"\uFFFD\uFFFD"},             // forma longa: cada byte é um erro
+        {"\xED\xA0\x80!", u"\uFFFD\uFFFD\uFFFD!"}, // substituto codificado
+        {"\xF0\x9F\x98", u"\uFFFD"},               // sequência cortada: um só erro
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xEF\xBB\xBF"
+         "A\xF0\x9F\x98\x80",
+         u"\uFEFF"
+         "A\U0001F600"}, // a marca fica
+    };
+    for (const auto& [bytes, texto] : utf8) {
+        EXPECT_EQ(DeUtf8(bytes), texto) << bytes;
+    }
+    EXPECT_EQ(ParaUtf8(std::u16string{u'a', 0xD800, u'b', 0xDC00}), "a\xEF\xBF\xBD"
+                                                                    "b\xEF\xBF\xBD");
+    std::u16string t;
+    DeWindows1252Para("\x80\x81\x8A\x9D\x9F\xA0\xE7\xFF", t);
+    EXPECT_EQ(t, u"\u20AC\u0081\u0160\u009D\u0178\u00A0\u00E7\u00FF");
+    EXPECT_EQ(MaiusculasCompletas(u"\u1F80 \u01C5 \u0390"), u"\u1F08\u0399 \u01C4 \u0399\u0308\u0301");
+    EXPECT_EQ(MinusculasCompletas(u"ΟΔΟΣ ΣΑΣ"), u"οδος σας"); // o sigma final
+    EXPECT_EQ(MaiusculaSimples(u'\u1F80'), u'\u1F88');
+    EXPECT_EQ(MaiusculaSimples(u'\u01C6'), u'\u01C4');
+    EXPECT_EQ(MaiusculaSimples(u'\u00FF'), u'\u0178');
+}
+
 TEST(Texto, NormalizarNfcCompoeOQueUmMacDecompoe) {
     const std::vector<std::pair<std::u16string, std::u16string>> casos{
         {u"", u""},

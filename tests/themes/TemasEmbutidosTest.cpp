@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <span>
 #include <utility>
@@ -94,12 +95,16 @@ TEST(TemasEmbutidos, CadaTemaComoPublicadoEPelaOrdemDaBiblioteca) {
         EXPECT_EQ(t.Grupo, p.grupo);
         EXPECT_EQ(t.Origem, TOrigemTema::otRecurso);
         EXPECT_EQ(t.Palavras.size(), p.palavras);
-        const auto [menor, maior] =
-            std::minmax_element(t.Palavras.begin(), t.Palavras.end(), [](const TPalavraTema& a, const TPalavraTema& b) {
-                return a.Letras.size() < b.Letras.size();
-            });
-        EXPECT_EQ((*menor).Letras.size(), p.menor);
-        EXPECT_EQ((*maior).Letras.size(), p.maior);
+        // Contadas à mão: o iterador das palavras dá cada uma por valor, e a libc++ só aceita referências no
+        // std::minmax_element.
+        std::size_t menor = SIZE_MAX;
+        std::size_t maior = 0;
+        for (const TPalavraTema palavra : t.Palavras) {
+            menor = std::min(menor, palavra.Letras.size());
+            maior = std::max(maior, palavra.Letras.size());
+        }
+        EXPECT_EQ(menor, p.menor);
+        EXPECT_EQ(maior, p.maior);
         total += t.Palavras.size();
 
         // Cada texto lê-se sem linhas repetidas nem rejeitadas: todas as palavras são válidas.
