@@ -1,0 +1,89 @@
+// As letras do livro e o selo da licença, em bytes (para o PDF) e como FontFace (para a pré-visualização).
+// Num servidor lêem-se os ficheiros (fontes/*.ttf, imagens/*.png); aberta de uma pasta (file://), o Chromium não
+// deixa ler ficheiros com fetch, e vêm dos mesmos bytes em base64 num script ao lado (fontes/NOME.js), que se
+// carrega com um <script> (o que o file:// deixa) só quando faz falta.
+(function (raiz) {
+  'use strict';
+  const Zelta = (raiz.Zelta = raiz.Zelta || {});
+
+  const Pendentes = new Map();
+  const Bytes = new Map();
+
+  // Cada script de recurso chama isto com o nome do ficheiro e os bytes em base64.
+  Zelta.RegistarRecurso = function (nome, base64) {
+    const b = raiz.atob(base64);
+    const u = new Uint8Array(b.length);
+    for (let i = 0; i < b.length; i++) u[i] = b.charCodeAt(i);
+    Bytes.set(nome, u);
+  };
+
+  function PorScript(caminho, nome) {
+    return new Promise((resolver, rejeitar) => {
+      const s = raiz.document.createElement('script');
+      s.src = `${caminho}.js`;
+      s.onload = () => (Bytes.has(nome) ? resolver(Bytes.get(nome)) : rejeitar(new Error(`Falta ${caminho}.`)));
+      s.onerror = () => rejeitar(new Error(`Não foi possível ler ${caminho}.`));
+      raiz.document.head.appendChild(s);
+    });
+  }
+
+  async function PorFetch(caminho) {
+    const r = await raiz.fetch(caminho);
+    if (!r.ok) throw new Error(`Não foi possível ler ${caminho}.`);
+    return new Uint8Array(await r.arrayBuffer());
+  }
+
+  // Os bytes de um recurso do site (pasta/nome), lidos uma só vez.
+  function Recurso(pasta, nome) {
+    if (Bytes.has(nome)) return Promise.resolve(Bytes.get(nome));
+    if (!Pendentes.has(nome)) {
+      const caminho = `${pasta}/${nome}`;
+      const p = raiz.location.protocol === 'file:' ? PorScript(caminho, nome) : PorFetch(caminho).catch(() => PorScript(caminho, nome));
+      Pendentes.set(
+        nome,
+        p.then((u) => {
+          Bytes.set(nome, u);
+          return u;
+        })
+      );
+    }
+    return Pendentes.get(nome);
+  }
+
+  Zelta.BytesLetra = (i) => Recurso('fontes', Zelta.NomesLetras[i]);
+  Zelta.BytesImagem = (nome) => Recurso('imagens', `${nome}.png`);
+
+  // As letras como FontFace, para o canvas: ZeltaLetra0…5.
+  const Registadas = new Map();
+  Zelta.LetraNoCanvas = function (i) {
+    if (!Registadas.has(i)) {
+      Registadas.set(
+        i,
+        Zelta.BytesLetra(i).then((u) => {
+          const f = new raiz.FontFace(`ZeltaLetra${i}`, u.slice().buffer);
+          raiz.document.fonts.add(f);
+          return f.load();
+        })
+      );
+    }
+    return Registadas.get(i);
+  };
+
+  // As imagens como <img>, para o canvas.
+  const Imagens = {};
+  Zelta.ImagensNoCanvas = function (nomes) {
+    return Promise.all(
+      nomes.map((nome) => {
+        if (Imagens[nome]) return Imagens[nome].pronta;
+        const img = new raiz.Image();
+        Imagens[nome] = img;
+        img.pronta = new Promise((r) => {
+          img.onload = () => r(img);
+          img.onerror = () => r(null);
+        });
+        img.src = `imagens/${nome}.png`;
+        return img.pronta;
+      })
+    ).then(() => Imagens);
+  };
+})(typeof self !== 'undefined' ? self : globalThis);

@@ -1,0 +1,168 @@
+// A página no Chromium do Debian (headless, conduzido pelo playwright-core, sem descarregar nenhum navegador),
+// aberta de uma pasta como um utilizador a abre: faz livros, descarrega-os e confere o PDF com o poppler.
+// Corre com o motor do site quando ele lá está; sem ele (ou com ZELTA_MOTOR_ENSAIO=1), com o de ensaio.
+// Os tempos saem na saída; as capturas ficam em build/web/capturas.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const raiz = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const web = path.join(raiz, 'build/web');
+const { chromium } = createRequire(path.join(web, 'node_modules/'))('playwright-core');
+const site = path.join(web, 'site');
+const capturas = path.join(web, 'capturas');
+const temp = fs.mkdtempSync(path.join(web, 'teste-'));
+const ensaio = process.env.ZELTA_MOTOR_ENSAIO === '1' || !fs.existsSync(path.join(site, 'motor/zelta-motor.js'));
+const endereco = pathToFileURL(path.join(site, 'index.html')).href + (ensaio ? '?motor=falso' : '');
+
+let navegador;
+let pagina;
+const tempos = {};
+
+function poppler(programa, ...args) {
+  return execFileSync(programa, args, { encoding: 'utf8' });
+}
+
+// Confere um PDF com o poppler: as páginas, as letras todas embutidas e o texto que se extrai.
+function ConferirPdf(ficheiro, { paginas, textos, tamanho }) {
+  const info = poppler('pdfinfo', ficheiro);
+  assert.match(info, new RegExp(`^Pages:\\s+${paginas}$`, 'm'));
+  if (tamanho) assert.match(info, new RegExp(`^Page size:\\s+${tamanho}`, 'm'));
+  const letras = poppler('pdffonts', ficheiro).trim().split('\n').slice(2);
+  assert.ok(letras.length > 0, 'o PDF não tem letras');
+  for (const l of letras) assert.match(l, /\s(yes|sim)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$/, `letra não embutida: ${l}`);
+  for (const l of letras) assert.match(l.split(/\s+/)[0], /^[A-Z]{6}\+/, `letra não está em subconjunto: ${l}`);
+  const texto = poppler('pdftotext', '-layout', ficheiro, '-');
+  for (const t of textos) assert.ok(texto.includes(t), `o PDF não tem «${t}»`);
+}
+
+async function Descarregar(botao, destino) {
+  const [d] = await Promise.all([pagina.waitForEvent('download'), pagina.click(botao)]);
+  await d.saveAs(destino);
+  return destino;
+}
+
+// Faz o livro com as opções já escolhidas e devolve o tempo até ao PDF descarregado.
+async function FazerEDescarregar(nome) {
+  const inicio = Date.now();
+  await pagina.click('#fazer');
+  await pagina.waitForFunction(() => !document.querySelector('#descarregar-pdf').disabled || /Nenhum|falhou/.test(document.querySelector('#estado').textContent), null, { timeout: 120000 });
+  const pdf = await Descarregar('#descarregar-pdf', path.join(temp, `${nome}.pdf`));
+  return { pdf, ms: Date.now() - inicio };
+}
+
+async function Escolher(opcoes) {
+  for (const [id, valor] of Object.entries(opcoes)) {
+    const el = pagina.locator(`#${id}`);
+    const tipo = await el.evaluate((e) => e.tagName + (e.type || ''));
+    if (tipo.startsWith('SELECT')) await el.selectOption(String(valor));
+    else if (tipo === 'INPUTcheckbox') await el.setChecked(!!valor);
+    else await el.fill(String(valor));
+  }
+  // A análise e a pré-visualização correm 250 ms depois da última mudança.
+  await pagina.waitForTimeout(400);
+  await pagina.waitForFunction(() => !document.querySelector('#fazer').disabled || document.querySelector('#mensagem').textContent !== '');
+}
+
+before(async () => {
+  fs.mkdirSync(capturas, { recursive: true });
+  navegador = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+  const contexto = await navegador.newContext({ viewport: { width: 1366, height: 768 }, acceptDownloads: true });
+  pagina = await contexto.newPage();
+  pagina.on('pageerror', (e) => console.log(`erro na página: ${e.message}`));
+  const inicio = Date.now();
+  await pagina.goto(endereco);
+  await pagina.waitForSelector('body[data-pronta]', { timeout: 30000 });
+  tempos['página pronta'] = Date.now() - inicio;
+});
+
+after(async () => {
+  await navegador?.close();
+  fs.rmSync(temp, { recursive: true, force: true });
+  console.log(`motor: ${ensaio ? 'de ensaio' : 'do site (WASM)'}`);
+  for (const [k, v] of Object.entries(tempos)) console.log(`tempo: ${k}: ${(v / 1000).toFixed(2)} s`);
+});
+
+test('a página abre de uma pasta com as opções do motor e a pré-visualização', async () => {
+  assert.ok((await pagina.locator('#o-livro option').count()) >= 2);
+  assert.equal(await pagina.locator('#o-puzzles').inputValue(), '30');
+  assert.match(await pagina.locator('#estado').textContent(), /\S/);
+  // A pré-visualização é a primeira página de puzzle, desenhada no canvas.
+  assert.ok((await pagina.locator('#vista').evaluate((c) => c.width)) > 100);
+  // Cada controlo do formulário tem o seu rótulo.
+  const semRotulo = await pagina.evaluate(() =>
+    [...document.querySelectorAll('#opcoes input, #opcoes select, #opcoes textarea')].filter((e) => !e.labels || e.labels.length === 0).map((e) => e.id)
+  );
+  assert.deepEqual(semRotulo, []);
+  await pagina.screenshot({ path: path.join(capturas, 'computador.png') });
+});
+
+test('o livro por omissão sai em PDF com as letras embutidas e o texto que se extrai, e em JSON', async () => {
+  await Escolher({ 'o-titulo': 'Bichos da Quinta' });
+  const { pdf, ms } = await FazerEDescarregar('omissao');
+  tempos['livro de 30 puzzles, descarregado'] = ms;
+  const paginas = await pagina.evaluate(() => window.ZeltaUltimoLivro.paginas);
+  const json = JSON.parse(fs.readFileSync(await Descarregar('#descarregar-json', path.join(temp, 'omissao.json')), 'utf8'));
+  assert.equal(json.puzzles.length, 30);
+  const palavra = json.puzzles[0].palavras[0].texto;
+  ConferirPdf(pdf, { paginas, textos: ['Bichos da Quinta', palavra] });
+});
+
+test('um livro JSON aberto imprime-se outra vez noutro formato; um que não serve recusa-se com a frase do motor', async () => {
+  await pagina.setInputFiles('#abrir-livro', path.join(temp, 'omissao.json'));
+  await pagina.waitForSelector('#livro-aberto:not([hidden])');
+  await Escolher({ 'o-formato': 'a5' });
+  const { pdf } = await FazerEDescarregar('reimpresso');
+  const paginas = await pagina.evaluate(() => window.ZeltaUltimoLivro.paginas);
+  ConferirPdf(pdf, { paginas, textos: ['Bichos da Quinta'], tamanho: '419\\.5\\d* x 595\\.2' });
+  await pagina.click('#fechar-livro');
+
+  const estragado = path.join(temp, 'estragado.json');
+  fs.writeFileSync(estragado, JSON.stringify({ versao: 99, puzzles: [] }));
+  await pagina.setInputFiles('#abrir-livro', estragado);
+  await pagina.waitForFunction(() => document.querySelector('#mensagem').textContent !== '');
+  assert.equal(await pagina.locator('#livro-aberto').isHidden(), true);
+  await Escolher({ 'o-formato': 'a4' });
+});
+
+test('opções que não dão livro: a frase do motor e nada para fazer', async () => {
+  await Escolher({ 'o-puzzles': 0 });
+  assert.notEqual((await pagina.locator('#mensagem').textContent()).trim(), '');
+  assert.equal(await pagina.locator('#fazer').isDisabled(), true);
+  await Escolher({ 'o-puzzles': 30 });
+  assert.equal(await pagina.locator('#fazer').isDisabled(), false);
+});
+
+test('cancelar para o livro e a página continua a fazer livros', async () => {
+  await Escolher({ 'o-puzzles': 500 });
+  await pagina.click('#fazer');
+  await pagina.click('#cancelar');
+  await pagina.waitForFunction(() => /Cancelado/.test(document.querySelector('#estado').textContent));
+  assert.equal(await pagina.locator('#descarregar-pdf').isDisabled(), true);
+  await pagina.waitForFunction(() => !document.querySelector('#fazer').disabled);
+  await Escolher({ 'o-puzzles': 2 });
+  const { pdf } = await FazerEDescarregar('depois');
+  assert.ok(fs.statSync(pdf).size > 1000);
+});
+
+test('um livro de 100 puzzles de 20 × 20', { skip: ensaio && 'só com o motor do site' }, async () => {
+  await Escolher({ 'o-tamanho': 20, 'o-puzzles': 100 });
+  const { pdf, ms } = await FazerEDescarregar('grande');
+  tempos['livro de 100 puzzles de 20 × 20, descarregado'] = ms;
+  ConferirPdf(pdf, { paginas: await pagina.evaluate(() => window.ZeltaUltimoLivro.paginas), textos: [] });
+});
+
+test('num telefone (360 × 740) a página cabe na largura', async () => {
+  const contexto = await navegador.newContext({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const telefone = await contexto.newPage();
+  await telefone.goto(endereco);
+  await telefone.waitForSelector('body[data-pronta]', { timeout: 30000 });
+  const largura = await telefone.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(largura <= 360, `a página tem ${largura} px de largura`);
+  await telefone.screenshot({ path: path.join(capturas, 'telefone.png') });
+  await contexto.close();
+});
