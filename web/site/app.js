@@ -362,8 +362,8 @@
     Estado.trabalhador.Terminar();
     ATrabalhar(false);
     DizerEstado('Cancelado: nenhum livro foi feito.');
+    // A pré-visualização que está à vista continua a valer: as opções não mudaram.
     await NovoTrabalhador();
-    Atualizar();
   }
 
   function Descarregar(dados, nome, tipo) {
@@ -410,7 +410,8 @@
     // A leitura confere o livro puzzle a puzzle; uma falta recusa-o com a frase do motor.
     const r = await Estado.trabalhador.Pedir('reimprimir', { livro: texto, impressao: Impressao(), previa: true });
     if (r.fim !== 'gravado' && r.fim !== 'semPuzzles') {
-      FecharLivro();
+      // A pré-visualização das opções continua à vista (a do livro recusado nunca se mostrou).
+      FecharLivro(false);
       DizerMensagem(r.mensagem, true);
       return;
     }
@@ -418,12 +419,12 @@
     Atualizar();
   }
 
-  function FecharLivro() {
+  function FecharLivro(atualizar) {
     Estado.livroAberto = null;
     $('livro-aberto').hidden = true;
     $('abrir-livro').value = '';
     MostrarCamposDependentes();
-    Atualizar();
+    if (atualizar !== false) Atualizar();
   }
 
   // ---- arranque ----
@@ -440,7 +441,7 @@
     $('descarregar-json').addEventListener('click', () => Estado.livro && Descarregar(Estado.livro.resultado.livro, `${Estado.livro.nome}.json`, 'application/json'));
     $('ficheiro-tema').addEventListener('change', (e) => e.target.files[0] && LerTema(e.target.files[0]).catch((erro) => DizerMensagem(erro.message, true)));
     $('abrir-livro').addEventListener('change', (e) => e.target.files[0] && AbrirLivro(e.target.files[0]).catch((erro) => DizerMensagem(erro.message, true)));
-    $('fechar-livro').addEventListener('click', FecharLivro);
+    $('fechar-livro').addEventListener('click', () => FecharLivro());
     $('vista-anterior').addEventListener('click', () => {
       Estado.previa.atual = Math.max(0, Estado.previa.atual - 1);
       DesenharPrevia();

@@ -166,3 +166,34 @@ test('num telefone (360 × 740) a página cabe na largura', async () => {
   await telefone.screenshot({ path: path.join(capturas, 'telefone.png') });
   await contexto.close();
 });
+
+test('de um servidor, a página fica guardada e abre sem rede', async () => {
+  const http = await import('node:http');
+  const tipos = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png', '.ttf': 'font/ttf', '.otf': 'font/otf' };
+  const servidor = http.createServer((pedido, resposta) => {
+    const caminho = path.join(site, decodeURIComponent(new URL(pedido.url, 'http://x').pathname));
+    const ficheiro = caminho.endsWith('/') ? path.join(caminho, 'index.html') : caminho;
+    if (!ficheiro.startsWith(site) || !fs.existsSync(ficheiro)) {
+      resposta.writeHead(404).end();
+      return;
+    }
+    resposta.writeHead(200, { 'Content-Type': tipos[path.extname(ficheiro)] || 'application/octet-stream' });
+    fs.createReadStream(ficheiro).pipe(resposta);
+  });
+  await new Promise((r) => servidor.listen(0, '127.0.0.1', r));
+  const contexto = await navegador.newContext();
+  try {
+    const p = await contexto.newPage();
+    const url = `http://127.0.0.1:${servidor.address().port}/index.html${ensaio ? '?motor=falso' : ''}`;
+    await p.goto(url);
+    await p.waitForSelector('body[data-pronta]', { timeout: 30000 });
+    await p.evaluate(() => navigator.serviceWorker.ready);
+    await contexto.setOffline(true);
+    await p.reload();
+    await p.waitForSelector('body[data-pronta]', { timeout: 30000 });
+    assert.equal(await p.locator('#fazer').isDisabled(), false);
+  } finally {
+    await contexto.close();
+    servidor.close();
+  }
+});
