@@ -69,20 +69,26 @@
     return Registadas.get(i);
   };
 
-  // As imagens como <img>, para o canvas.
+  // As imagens como <img>, para o canvas, dos mesmos bytes do PDF (por um Blob: uma imagem de file:// sujaria o
+  // canvas, que deixaria de se poder ler).
   const Imagens = {};
+  const Prontas = new Map();
   Zelta.ImagensNoCanvas = function (nomes) {
     return Promise.all(
       nomes.map((nome) => {
-        if (Imagens[nome]) return Imagens[nome].pronta;
-        const img = new raiz.Image();
-        Imagens[nome] = img;
-        img.pronta = new Promise((r) => {
-          img.onload = () => r(img);
-          img.onerror = () => r(null);
-        });
-        img.src = `imagens/${nome}.png`;
-        return img.pronta;
+        if (!Prontas.has(nome)) {
+          Prontas.set(
+            nome,
+            Zelta.BytesImagem(nome)
+              .then((u) => {
+                const img = new raiz.Image();
+                img.src = URL.createObjectURL(new Blob([u], { type: 'image/png' }));
+                return img.decode().then(() => (Imagens[nome] = img));
+              })
+              .catch(() => null)
+          );
+        }
+        return Prontas.get(nome);
       })
     ).then(() => Imagens);
   };

@@ -101,6 +101,75 @@ test('a página abre de uma pasta com as opções do motor e a pré-visualizaç�
   await pagina.screenshot({ path: path.join(capturas, 'computador.png') });
 });
 
+// Uma página com todas as operações de desenho, de todos os tipos, em sítios que não se confundem.
+const PaginaTodas = {
+  largura: 300,
+  altura: 200,
+  ops: [
+    ['F', 0, 0, 300, 40, 30, 90, 160],
+    ['T', 10, 30, 'Título ÇÃ', 18, 1, 255],
+    ['R', 10, 50, 80, 60, 2, 0, 200],
+    ['L', 100, 50, 200, 110, 3, 0],
+    ['P', [220, 50, 290, 50, 255, 110], 1, 0, 128],
+    ['C', 20, 140, 120, 140, 12, 1.5, 0, 0, 0],
+    ['C', 150, 130, 250, 180, 12, 1.5, 0, 4, 3],
+    ['V', 280, 60, 'LOMBADA', 12, 0, 0],
+    ['T', 130, 190, 'G', 14, 0, 0],
+    ['T', 145, 190, 'A', 14, 0, 0],
+    ['T', 160, 190, 'T', 14, 0, 0],
+    ['T', 175, 190, 'O', 14, 0, 0],
+    ['I', 10, 160, 88, 31, 'CC_BY_NC_ND'],
+  ],
+};
+
+test('o PDF e a pré-visualização desenham as mesmas operações no mesmo sítio', async () => {
+  const base64 = await pagina.evaluate(async (p) => {
+    const pdf = await Zelta.FazerPdf([p], { letra: Zelta.BytesLetra, imagem: Zelta.BytesImagem }, { titulo: 'Ensaio' });
+    let b = '';
+    for (const x of pdf) b += String.fromCharCode(x);
+    return btoa(b);
+  }, PaginaTodas);
+  const pdf = path.join(temp, 'todas.pdf');
+  fs.writeFileSync(pdf, Buffer.from(base64, 'base64'));
+  execFileSync('pdftoppm', ['-r', '72', '-png', '-singlefile', pdf, path.join(temp, 'todas')]);
+  assert.match(poppler('pdftotext', pdf, '-'), /Título ÇÃ[\s\S]*G\s*A\s*T\s*O/);
+  const png = fs.readFileSync(path.join(temp, 'todas.png')).toString('base64');
+  // Em blocos de 10 × 10 px, a média do cinzento do PDF (pelo poppler) e a do canvas: o texto desenha-se com
+  // outro rasterizador (e o tracejado começa noutra fase), mas uma forma fora do sítio, virada ou em falta muda
+  // um bloco inteiro.
+  const pior = await pagina.evaluate(
+    async ({ p, png }) => {
+      await Promise.all([Zelta.LetraNoCanvas(0), Zelta.LetraNoCanvas(1)]);
+      const imagens = await Zelta.ImagensNoCanvas(['CC_BY_NC_ND']);
+      const vista = document.createElement('canvas');
+      Zelta.DesenharPagina(vista, p, p.largura, imagens);
+      const img = new Image();
+      img.src = `data:image/png;base64,${png}`;
+      await img.decode();
+      const outra = document.createElement('canvas');
+      outra.width = p.largura;
+      outra.height = p.altura;
+      outra.getContext('2d').drawImage(img, 0, 0);
+      const a = vista.getContext('2d').getImageData(0, 0, p.largura, p.altura).data;
+      const b = outra.getContext('2d').getImageData(0, 0, p.largura, p.altura).data;
+      let pior = 0;
+      for (let by = 0; by < p.altura; by += 10)
+        for (let bx = 0; bx < p.largura; bx += 10) {
+          let d = 0;
+          for (let y = by; y < by + 10; y++)
+            for (let x = bx; x < bx + 10; x++) {
+              const i = (y * p.largura + x) * 4;
+              d += (a[i] + a[i + 1] + a[i + 2] - b[i] - b[i + 1] - b[i + 2]) / 3;
+            }
+          pior = Math.max(pior, Math.abs(d / 100));
+        }
+      return pior;
+    },
+    { p: PaginaTodas, png }
+  );
+  assert.ok(pior < 40, `um bloco difere ${pior.toFixed(1)} em 255`);
+});
+
 test('o livro por omissão sai em PDF com as letras embutidas e o texto que se extrai, e em JSON', async () => {
   await Escolher({ 'o-titulo': 'Bichos da Quinta' });
   const { pdf, ms } = await FazerEDescarregar('omissao');
