@@ -72,7 +72,7 @@
     else if (livro) p.livro = livro;
     for (const k of ChavesTexto) {
       const v = $(`o-${k}`).value.trim();
-      if (v !== '' || k === 'titulo') p[k] = v;
+      if (v !== '') p[k] = v;
     }
     for (const k of ChavesNumero) {
       const v = $(`o-${k}`).value.trim();
@@ -94,11 +94,14 @@
     return r;
   }
 
-  // O limite de uma opção no catálogo: uma lista de valores, ou { min, max }.
+  // O limite de uma opção no catálogo, como { min, max }: o motor dá [mínimo, máximo], ou só o máximo (o
+  // comprimento de um texto).
   function Limite(chave) {
     const l = (Estado.catalogo && Estado.catalogo.limites) || {};
-    const camel = chave.replace(/-(\w)/g, (_, c) => c.toUpperCase());
-    return l[chave] !== undefined ? l[chave] : l[camel];
+    const v = l[chave];
+    if (Array.isArray(v) && v.length === 2) return { min: v[0], max: v[1] };
+    if (typeof v === 'number') return { max: v };
+    return v && typeof v === 'object' ? v : null;
   }
 
   function PreencherCatalogo(cat) {
@@ -117,10 +120,10 @@
     propria.textContent = 'Lista própria (as suas palavras)';
     sel.appendChild(propria);
 
-    const tamanhos = Limite('tamanho');
+    const tamanhos = (cat.limites && cat.limites.tamanhos) || [10, 12, 15, 20];
     const selTamanho = $('o-tamanho');
     selTamanho.replaceChildren(
-      ...(Array.isArray(tamanhos) ? tamanhos : [10, 12, 15, 20]).map((t) => {
+      ...tamanhos.map((t) => {
         const o = doc.createElement('option');
         o.value = String(t);
         o.textContent = `${t} × ${t}`;
@@ -129,7 +132,7 @@
     );
     for (const k of ChavesNumero) {
       const l = Limite(k);
-      if (l && !Array.isArray(l) && typeof l === 'object') {
+      if (l && k !== 'tamanho') {
         if (l.min !== undefined) $(`o-${k}`).min = l.min;
         if (l.max !== undefined) $(`o-${k}`).max = l.max;
       }

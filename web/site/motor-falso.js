@@ -57,14 +57,13 @@ function ZeltaFonteMotorFalso() {
     ],
     omissao: Omissao,
     limites: {
-      tamanho: [10, 12, 15, 20],
-      'min-letras': { min: 3, max: 20 },
-      'max-letras': { min: 3, max: 20 },
-      palavras: { min: 1, max: 40 },
-      puzzles: { min: 1, max: 500 },
-      secretas: { min: 0, max: 5 },
-      titulo: { max: 40 },
-      autor: { max: 60 },
+      tamanhos: [10, 12, 15, 20],
+      puzzles: [1, 500],
+      'min-letras': [3, 10],
+      secretas: [0, 5],
+      titulo: 40,
+      autor: 60,
+      sinopse: 600,
     },
   };
   const Palavras = ['GATO', 'CÃO', 'ÁGUIA', 'COELHO', 'RAPOSA', 'LEÃO', 'TIGRE', 'ZEBRA', 'CAVALO', 'OVELHA'];
