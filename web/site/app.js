@@ -220,14 +220,30 @@
       }
       DizerMensagem('');
       DizerEstado(a.resumo);
-      await Previa(versao, t, 'livro', { pedido: Object.assign({}, pedido, { puzzles: 1 }) });
+      // A página já responde; a pré-visualização chega depois (o que falta dela devolve-se a quem espera).
+      return { previa: Previa(versao, t, 'livro', { pedido: Object.assign({}, pedido, { puzzles: PuzzlesDaPrevia(pedido) }) }).catch(FalhaDoMotor) };
     } catch (erro) {
-      if (!erro.cancelado) DizerMensagem(`O motor falhou: ${erro.message}`, true);
+      FalhaDoMotor(erro);
     }
+    return null;
   }
 
-  // A pré-visualização: um livro de um puzzle com as mesmas opções e a mesma semente, até à primeira página
-  // de puzzle (que é a que se mostra; as anteriores folheiam-se).
+  function FalhaDoMotor(erro) {
+    if (!erro.cancelado) DizerMensagem(`O motor falhou: ${erro.message}`, true);
+  }
+
+  // Quantos puzzles tem o livro da pré-visualização. Um livro pequeno faz-se inteiro (a pré-visualização é então
+  // o começo do livro que se descarrega); num grande, que levaria segundos a cada mudança, só o mínimo que o
+  // grupo aceita (um puzzle por tema), com as mesmas opções.
+  function PuzzlesDaPrevia(pedido) {
+    const pedidos = pedido.puzzles || 1;
+    if (pedidos <= 40) return pedidos;
+    const grupo = ((Estado.catalogo && Estado.catalogo.grupos) || []).find((g) => g.nome === pedido.livro);
+    return Math.min(pedidos, Math.max(1, grupo && grupo.temas ? grupo.temas.length : 1));
+  }
+
+  // A pré-visualização: o livro com as mesmas opções e a mesma semente, até à primeira página de puzzle (que é
+  // a que se mostra; as anteriores folheiam-se).
   async function Previa(versao, t, tipo, dados) {
     const paginas = [];
     const r = await t.Pedir(tipo, Object.assign({ previa: true }, dados), { pagina: (i, p) => (paginas[i] = p) });
@@ -468,8 +484,13 @@
       $('o-semente').placeholder = `sorteada: ${Estado.semente}`;
       Estado.ultimoPuzzles = JSON.stringify(ChavesPuzzles.map((k) => Pedido()[k]));
       if (Zelta.MotorDeEnsaio()) doc.body.dataset.motor = 'ensaio';
-      await Atualizar();
+      const r = await Atualizar();
       doc.body.dataset.pronta = String(Math.round(performance.now() - inicio));
+      if (r && r.previa) await r.previa;
+      doc.body.dataset.previa = String(Math.round(performance.now() - inicio));
+      // Com a página à vista, as bibliotecas do PDF e a letra de sempre, para o primeiro livro não esperar por elas.
+      Zelta.CarregarBibliotecasPdf().catch(() => {});
+      Zelta.BytesLetra(0).catch(() => {});
     } catch (erro) {
       DizerEstado('O motor não arrancou.');
       DizerMensagem(`O motor não arrancou: ${erro.message}`, true);

@@ -257,12 +257,22 @@
     return { texto: saida.join('\n'), usadasLetras, usadasImagens };
   }
 
+  // O pdf-lib e o fontkit (1,3 MB de JavaScript) só se carregam quando fazem falta, para a página abrir depressa.
+  function CarregarBibliotecas() {
+    return Promise.all([
+      raiz.PDFLib || Zelta.CarregarScript('vendor/pdf-lib.min.js'),
+      raiz.fontkit || Zelta.CarregarScript('vendor/fontkit.umd.min.js'),
+    ]);
+  }
+  Zelta.CarregarBibliotecasPdf = CarregarBibliotecas;
+
   // Cede o fio de vez em quando, para a página não parar enquanto o PDF se compõe.
   const Ceder = () => new Promise((r) => setTimeout(r, 0));
 
   // O PDF das páginas. recursos: { letra(i) → Promise<Uint8Array>, imagem(nome) → Promise<Uint8Array> };
   // info: { titulo, autor, criador }; progresso(feitas, total) opcional.
   async function FazerPdf(paginas, recursos, info, progresso) {
+    await CarregarBibliotecas();
     const { PDFDocument, PDFName } = raiz.PDFLib;
     const doc = await PDFDocument.create();
     doc.registerFontkit(raiz.fontkit);

@@ -50,6 +50,24 @@
     return Pendentes.get(nome);
   }
 
+  // Um script do site, carregado uma vez quando faz falta (as bibliotecas do PDF não atrasam a página).
+  const Scripts = new Map();
+  Zelta.CarregarScript = function (caminho) {
+    if (!Scripts.has(caminho)) {
+      Scripts.set(
+        caminho,
+        new Promise((resolver, rejeitar) => {
+          const s = raiz.document.createElement('script');
+          s.src = caminho;
+          s.onload = resolver;
+          s.onerror = () => rejeitar(new Error(`Não foi possível ler ${caminho}.`));
+          raiz.document.head.appendChild(s);
+        })
+      );
+    }
+    return Scripts.get(caminho);
+  };
+
   Zelta.BytesLetra = (i) => Recurso('fontes', Zelta.NomesLetras[i]);
   Zelta.BytesImagem = (nome) => Recurso('imagens', `${nome}.png`);
 

@@ -78,6 +78,8 @@ before(async () => {
   await pagina.goto(endereco);
   await pagina.waitForSelector('body[data-pronta]', { timeout: 30000 });
   tempos['página pronta'] = Date.now() - inicio;
+  await pagina.waitForSelector('body[data-previa]', { timeout: 30000 });
+  tempos['primeira pré-visualização'] = Date.now() - inicio;
 });
 
 after(async () => {
@@ -207,7 +209,7 @@ test('opções que não dão livro: a frase do motor e nada para fazer', async (
 });
 
 test('cancelar para o livro e a página continua a fazer livros', async () => {
-  await Escolher({ 'o-puzzles': 500 });
+  await Escolher({ 'o-livro': 'Dicionário', 'o-puzzles': 500 });
   await pagina.click('#fazer');
   await pagina.click('#cancelar');
   await pagina.waitForFunction(() => /Cancelado/.test(document.querySelector('#estado').textContent));
@@ -219,6 +221,7 @@ test('cancelar para o livro e a página continua a fazer livros', async () => {
 });
 
 test('um livro de 100 puzzles de 20 × 20', { skip: ensaio && 'só com o motor do site' }, async () => {
+  await pagina.selectOption('#o-livro', { index: 0 });
   await Escolher({ 'o-tamanho': 20, 'o-puzzles': 100 });
   const { pdf, ms } = await FazerEDescarregar('grande');
   tempos['livro de 100 puzzles de 20 × 20, descarregado'] = ms;
