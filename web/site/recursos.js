@@ -1,7 +1,7 @@
 // As letras do livro e o selo da licença, em bytes (para o PDF) e como FontFace (para a pré-visualização).
-// Num servidor lêem-se os ficheiros (fontes/*.ttf, imagens/*.png); aberta de uma pasta (file://), o Chromium não
-// deixa ler ficheiros com fetch, e vêm dos mesmos bytes em base64 num script ao lado (fontes/NOME.js), que se
-// carrega com um <script> (o que o file:// deixa) só quando faz falta.
+// Aberta de uma pasta (file://), o Chromium não deixa ler ficheiros com fetch: os bytes vêm em base64 num script
+// (fontes/NOME.js, imagens/NOME.js), que se carrega com um <script> (o que o file:// deixa) só quando faz falta;
+// num servidor, o mesmo.
 (function (raiz) {
   'use strict';
   const Zelta = (raiz.Zelta = raiz.Zelta || {});
@@ -27,18 +27,12 @@
     });
   }
 
-  async function PorFetch(caminho) {
-    const r = await raiz.fetch(caminho);
-    if (!r.ok) throw new Error(`Não foi possível ler ${caminho}.`);
-    return new Uint8Array(await r.arrayBuffer());
-  }
-
   // Os bytes de um recurso do site (pasta/nome), lidos uma só vez.
   function Recurso(pasta, nome) {
     if (Bytes.has(nome)) return Promise.resolve(Bytes.get(nome));
     if (!Pendentes.has(nome)) {
       const caminho = `${pasta}/${nome}`;
-      const p = raiz.location.protocol === 'file:' ? PorScript(caminho, nome) : PorFetch(caminho).catch(() => PorScript(caminho, nome));
+      const p = PorScript(caminho, nome);
       Pendentes.set(
         nome,
         p.then((u) => {
