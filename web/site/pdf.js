@@ -280,9 +280,13 @@
     const letras = {};
     for (const f of precisa.letras) {
       const bytes = await recursos.letra(f);
-      // O nome de um subconjunto leva à frente seis maiúsculas e «+», como os leitores de PDF esperam.
-      const nome = `ZELTA${String.fromCharCode(65 + f)}+${NomesLetras[f].replace(/\.\w+$/, '')}`;
-      letras[f] = new TLetraPdf(await doc.embedFont(bytes, { subset: true, customName: nome }), `Z${f}`);
+      // As letras TrueType vão em subconjunto (as do Liberation e do Andika têm centenas de KB); o subconjunto
+      // de uma letra CFF (.otf) que o fontkit escreve não se lê no poppler, e o OpenDyslexic, com 40 KB, vai
+      // inteiro. O nome de um subconjunto leva à frente seis maiúsculas e «+», como os leitores de PDF esperam.
+      const base = NomesLetras[f].replace(/\.\w+$/, '');
+      const subconjunto = !NomesLetras[f].endsWith('.otf');
+      const nome = subconjunto ? `ZELTA${String.fromCharCode(65 + f)}+${base}` : base;
+      letras[f] = new TLetraPdf(await doc.embedFont(bytes, { subset: subconjunto, customName: nome }), `Z${f}`);
     }
     const imagens = {};
     for (const nome of precisa.imagens) {

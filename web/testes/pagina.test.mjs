@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -35,7 +35,8 @@ function ConferirPdf(ficheiro, { paginas, textos, tamanho }) {
   const letras = poppler('pdffonts', ficheiro).trim().split('\n').slice(2);
   assert.ok(letras.length > 0, 'o PDF não tem letras');
   for (const l of letras) assert.match(l, /\s(yes|sim)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$/, `letra não embutida: ${l}`);
-  for (const l of letras) assert.match(l.split(/\s+/)[0], /^[A-Z]{6}\+/, `letra não está em subconjunto: ${l}`);
+  // As TrueType vão em subconjunto.
+  for (const l of letras.filter((l) => l.includes('TrueType'))) assert.match(l.split(/\s+/)[0], /^[A-Z]{6}\+/, `letra não está em subconjunto: ${l}`);
   const texto = poppler('pdftotext', '-layout', ficheiro, '-');
   for (const t of textos) assert.ok(texto.includes(t), `o PDF não tem «${t}»`);
 }
@@ -106,8 +107,11 @@ test('a página abre de uma pasta com as opções do motor e a pré-visualizaç�
 // Uma página com todas as operações de desenho, de todos os tipos, em sítios que não se confundem.
 const PaginaTodas = {
   largura: 300,
-  altura: 200,
+  altura: 240,
   ops: [
+    ['T', 10, 225, 'Andika', 16, 2, 0],
+    ['T', 100, 225, 'Dislexia', 16, 4, 0],
+    ['T', 210, 225, 'Negro', 16, 5, 0],
     ['F', 0, 0, 300, 40, 30, 90, 160],
     ['T', 10, 30, 'Título ÇÃ', 18, 1, 255],
     ['R', 10, 50, 80, 60, 2, 0, 200],
@@ -133,15 +137,22 @@ test('o PDF e a pré-visualização desenham as mesmas operações no mesmo sít
   }, PaginaTodas);
   const pdf = path.join(temp, 'todas.pdf');
   fs.writeFileSync(pdf, Buffer.from(base64, 'base64'));
-  execFileSync('pdftoppm', ['-r', '72', '-png', '-singlefile', pdf, path.join(temp, 'todas')]);
-  assert.match(poppler('pdftotext', pdf, '-'), /Título ÇÃ[\s\S]*G\s*A\s*T\s*O/);
+  // O poppler desenha com uma letra de substituição a que não consegue ler, e só o diz no stderr.
+  const desenho = spawnSync('pdftoppm', ['-r', '72', '-png', '-singlefile', pdf, path.join(temp, 'todas')], { encoding: 'utf8' });
+  assert.equal(desenho.status, 0);
+  assert.doesNotMatch(desenho.stderr, /Error/);
+  assert.match(poppler('pdftotext', pdf, '-'), /Título ÇÃ[\s\S]*G\s*A\s*T\s*O[\s\S]*Andika[\s\S]*Dislexia[\s\S]*Negro/);
+  // As cinco letras usadas, todas embutidas (e desenhadas: a comparação de baixo vê uma que falte).
+  const letras = poppler('pdffonts', pdf).trim().split('\n').slice(2);
+  assert.equal(letras.length, 5);
+  for (const l of letras) assert.match(l, /\syes\s+(yes|no)\s+yes\s+\d+\s+\d+\s*$/, `letra não embutida: ${l}`);
   const png = fs.readFileSync(path.join(temp, 'todas.png')).toString('base64');
   // Em blocos de 10 × 10 px, a média do cinzento do PDF (pelo poppler) e a do canvas: o texto desenha-se com
   // outro rasterizador (e o tracejado começa noutra fase), mas uma forma fora do sítio, virada ou em falta muda
   // um bloco inteiro.
   const pior = await pagina.evaluate(
     async ({ p, png }) => {
-      await Promise.all([Zelta.LetraNoCanvas(0), Zelta.LetraNoCanvas(1)]);
+      await Promise.all(Zelta.RecursosDasPaginas([p]).letras.map((f) => Zelta.LetraNoCanvas(f)));
       const imagens = await Zelta.ImagensNoCanvas(['CC_BY_NC_ND']);
       const vista = document.createElement('canvas');
       Zelta.DesenharPagina(vista, p, p.largura, imagens);
