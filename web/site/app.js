@@ -26,6 +26,7 @@
     livro: null, // { resultado, paginas, pdf, nome }
     livroAberto: null, // { texto, nome }
     previa: { paginas: [], atual: 0 },
+    mexidas: new Set(), // as opções que o utilizador mudou
     versaoPrevia: 0,
   };
 
@@ -65,20 +66,24 @@
 
   // ---- o formulário ↔ o pedido ----
 
+  // O pedido leva só as opções que o utilizador mexeu, como a linha de comando leva só as que se dão: as
+  // outras ficam à conta do motor, que as encolhe ao que a grelha, a lista própria ou o nível pedem (um máximo de
+  // letras dado vale mais do que o nível, e recusa-se se a lista não o tiver).
   function Pedido() {
     const p = {};
     const livro = $('o-livro').value;
     if (livro === LISTA_PROPRIA) p.palavrasProprias = $('o-palavrasProprias').value;
     else if (livro) p.livro = livro;
+    const mexida = (k) => Estado.mexidas.has(k);
     for (const k of ChavesTexto) {
       const v = $(`o-${k}`).value.trim();
-      if (v !== '') p[k] = v;
+      if (v !== '' && mexida(k)) p[k] = v;
     }
     for (const k of ChavesNumero) {
       const v = $(`o-${k}`).value.trim();
-      if (v !== '') p[k] = Number(v);
+      if (v !== '' && mexida(k)) p[k] = Number(v);
     }
-    for (const k of ChavesCaixa) p[k] = $(`o-${k}`).checked;
+    for (const k of ChavesCaixa) if (mexida(k)) p[k] = $(`o-${k}`).checked;
     const tipo = $('tipo-mensagem').value;
     if (tipo === 'auto') p.mensagem = 'auto';
     else if (tipo === 'frase') p.mensagem = $('o-mensagem').value;
@@ -181,9 +186,10 @@
 
   let Temporizador = 0;
   function AoMudar(e) {
+    const chave = e && e.target && e.target.id ? e.target.id.replace(/^o-/, '') : '';
+    if (chave) Estado.mexidas.add(chave);
     MostrarCamposDependentes();
     // Outras opções dos puzzles, outro sorteio.
-    const chave = e && e.target && e.target.id ? e.target.id.replace(/^o-/, '') : '';
     if (ChavesPuzzles.includes(chave) || (e && e.target && e.target.id === 'tipo-mensagem')) {
       const p = Pedido();
       const assinatura = JSON.stringify(ChavesPuzzles.map((k) => p[k]));

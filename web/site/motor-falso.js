@@ -116,7 +116,8 @@ function ZeltaFonteMotorFalso() {
         for (let c = 0; c < p.tamanho; c++) linha += String.fromCharCode(65 + Math.floor(rnd() * 26));
         grelha.push(linha);
       }
-      puzzles.push({ numero: k + 1, tema: 'Mamíferos', lado: p.tamanho, grelha, palavras: Palavras.slice(0, 8).map((t) => ({ texto: t })) });
+      const lista = p.palavrasProprias ? p.palavrasProprias.split(/[,;\n]/).map((t) => t.trim()).filter(Boolean) : Palavras;
+      puzzles.push({ numero: k + 1, tema: 'Mamíferos', lado: p.tamanho, grelha, palavras: lista.slice(0, 8).map((t) => ({ texto: t })) });
       if (Module.zeltaProgresso) Module.zeltaProgresso(k + 1, p.puzzles);
     }
     const livro = { versao: 1, opcoes: Object.assign({}, p), semente, puzzles };

@@ -219,6 +219,26 @@ test('opções que não dão livro: a frase do motor e nada para fazer', async (
   assert.equal(await pagina.locator('#fazer').isDisabled(), false);
 });
 
+test('as palavras próprias, escritas ou de um ficheiro de tema do disco, fazem o livro', async () => {
+  await pagina.selectOption('#o-livro', '__propria');
+  await pagina.waitForSelector('#propria:not([hidden])');
+  const tema = path.join(temp, 'tema.txt');
+  // Em Windows-1252, como muitos ficheiros de tema feitos no Windows.
+  fs.writeFileSync(tema, Buffer.from('# Tema: Pomar\nMA\xc7\xc3\nPERA\nLARANJA\nAMEIXA\nCEREJA\nP\xcaSSEGO\nLIM\xc3O\nFIGO\nBANANA\nMEL\xc3O\nGOIABA\nAMORA\nMORANGO\n1234\n', 'latin1'));
+  await pagina.setInputFiles('#ficheiro-tema', tema);
+  await pagina.waitForFunction(() => document.querySelector('#o-palavrasProprias').value !== '');
+  const palavras = await pagina.locator('#o-palavrasProprias').inputValue();
+  assert.match(palavras, /MAÇÃ/);
+  assert.match(palavras, /PÊSSEGO/);
+  assert.doesNotMatch(palavras, /1234/);
+  assert.match(await pagina.locator('#ficheiro-resultado').textContent(), /1234/);
+  await Escolher({ 'o-puzzles': 2 });
+  assert.equal(await pagina.locator('#fazer').isDisabled(), false, await pagina.locator('#mensagem').textContent());
+  const { pdf } = await FazerEDescarregar('proprias');
+  assert.match(poppler('pdftotext', pdf, '-'), /PÊSSEGO|LARANJA|AMEIXA/);
+  await pagina.selectOption('#o-livro', { index: 0 });
+});
+
 test('cancelar para o livro e a página continua a fazer livros', async () => {
   await Escolher({ 'o-livro': 'Dicionário', 'o-puzzles': 500 });
   await pagina.click('#fazer');
