@@ -242,7 +242,7 @@
   // o começo do livro que se descarrega); num grande, que levaria segundos a cada mudança, só o mínimo que o
   // grupo aceita (um puzzle por tema), com as mesmas opções.
   function PuzzlesDaPrevia(pedido) {
-    const pedidos = pedido.puzzles || 1;
+    const pedidos = pedido.puzzles || Number($('o-puzzles').value) || 1;
     if (pedidos <= 40) return pedidos;
     const grupo = ((Estado.catalogo && Estado.catalogo.grupos) || []).find((g) => g.nome === pedido.livro);
     return Math.min(pedidos, Math.max(1, grupo && grupo.temas ? grupo.temas.length : 1));

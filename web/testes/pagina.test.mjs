@@ -95,6 +95,8 @@ test('a página abre de uma pasta com as opções do motor e a pré-visualizaç�
   assert.equal(await pagina.locator('#o-puzzles').inputValue(), '30');
   assert.match(await pagina.locator('#estado').textContent(), /\S/);
   // A pré-visualização é a primeira página de puzzle, desenhada no canvas.
+  assert.match(await pagina.locator('#vista-pagina').textContent(), /Página \d+/);
+  assert.equal(await pagina.locator('#mensagem').textContent(), '');
   assert.ok((await pagina.locator('#vista').evaluate((c) => c.width)) > 100);
   // Cada controlo do formulário tem o seu rótulo.
   const semRotulo = await pagina.evaluate(() =>
