@@ -467,6 +467,14 @@
     $('ficheiro-tema').addEventListener('change', (e) => e.target.files[0] && LerTema(e.target.files[0]).catch((erro) => DizerMensagem(erro.message, true)));
     $('abrir-livro').addEventListener('change', (e) => e.target.files[0] && AbrirLivro(e.target.files[0]).catch((erro) => DizerMensagem(erro.message, true)));
     $('fechar-livro').addEventListener('click', () => FecharLivro());
+    // Outra semente, com as mesmas opções: outros puzzles (a semente escrita à mão dá lugar à sorteada).
+    $('novo-sorteio').addEventListener('click', () => {
+      Estado.semente = NovaSemente();
+      $('o-semente').value = '';
+      $('o-semente').placeholder = `sorteada: ${Estado.semente}`;
+      clearTimeout(Temporizador);
+      Atualizar();
+    });
     $('vista-anterior').addEventListener('click', () => {
       Estado.previa.atual = Math.max(0, Estado.previa.atual - 1);
       DesenharPrevia();
