@@ -244,6 +244,8 @@ test('as palavras próprias, escritas ou de um ficheiro de tema do disco, fazem 
 test('cancelar para o livro e a página continua a fazer livros', async () => {
   await Escolher({ 'o-livro': 'Dicionário', 'o-puzzles': 500 });
   await pagina.click('#fazer');
+  // O motor diz o progresso a meio da sua corrida, e a página mostra-o sem parar.
+  await pagina.waitForFunction(() => /A gerar os puzzles: \d+ de 500|A compor/.test(document.querySelector('#estado').textContent));
   await pagina.click('#cancelar');
   await pagina.waitForFunction(() => /Cancelado/.test(document.querySelector('#estado').textContent));
   assert.equal(await pagina.locator('#descarregar-pdf').isDisabled(), true);
