@@ -204,7 +204,13 @@
   }
 
   async function Atualizar() {
-    if (Estado.aTrabalhar || !Estado.trabalhador) return;
+    if (!Estado.trabalhador) return null;
+    // Com um livro a fazer-se, a análise das opções novas fica para o fim dele.
+    if (Estado.aTrabalhar) {
+      Estado.pendente = true;
+      return null;
+    }
+    Estado.pendente = false;
     const versao = ++Estado.versaoPrevia;
     const t = Estado.trabalhador;
     try {
@@ -378,6 +384,7 @@
       }
     } finally {
       ATrabalhar(false);
+      if (Estado.pendente) Atualizar();
     }
   }
 
