@@ -9,12 +9,55 @@
 
   const LISTA_PROPRIA = '__propria';
   // As opções dos puzzles: mudá-las tira outra semente (como na janela); as de impressão não.
-  const ChavesPuzzles = ['livro', 'tamanho', 'direcoes', 'min-letras', 'max-letras', 'palavras', 'acentos', 'dificuldade', 'secretas', 'forma', 'mensagem', 'palavrasProprias', 'puzzles'];
-  const ChavesTexto = ['titulo', 'direcoes', 'formato', 'fonte', 'lista', 'grafica', 'dificuldade', 'forma', 'autor', 'editora', 'isbn', 'licenca'];
+  const ChavesPuzzles = [
+    'livro',
+    'tamanho',
+    'direcoes',
+    'min-letras',
+    'max-letras',
+    'palavras',
+    'acentos',
+    'dificuldade',
+    'secretas',
+    'forma',
+    'mensagem',
+    'palavrasProprias',
+    'puzzles',
+  ];
+  const ChavesTexto = [
+    'titulo',
+    'direcoes',
+    'formato',
+    'fonte',
+    'lista',
+    'grafica',
+    'dificuldade',
+    'forma',
+    'autor',
+    'editora',
+    'isbn',
+    'licenca',
+  ];
   const ChavesNumero = ['tamanho', 'min-letras', 'max-letras', 'palavras', 'puzzles', 'secretas', 'ano'];
   const ChavesCaixa = ['acentos', 'encadernar', 'letra-grande', 'minusculas', 'ficha', 'indice'];
   // As opções de impressão de um livro reimpresso (as do --reimprimir).
-  const ChavesImpressao = ['formato', 'encadernar', 'letra-grande', 'fonte', 'lista', 'minusculas', 'ficha', 'grafica', 'indice', 'titulo', 'autor', 'editora', 'isbn', 'licenca', 'ano'];
+  const ChavesImpressao = [
+    'formato',
+    'encadernar',
+    'letra-grande',
+    'fonte',
+    'lista',
+    'minusculas',
+    'ficha',
+    'grafica',
+    'indice',
+    'titulo',
+    'autor',
+    'editora',
+    'isbn',
+    'licenca',
+    'ano',
+  ];
 
   const Estado = {
     trabalhador: null,
@@ -117,7 +160,12 @@
       const o = doc.createElement('option');
       o.value = g.nome;
       const palavras = (g.temas || []).reduce((s, t) => s + (t.palavras || 0), 0);
-      o.textContent = g.temas && g.temas.length > 1 ? `${g.nome} (${g.temas.length} temas)` : palavras ? `${g.nome} (${palavras} palavras)` : g.nome;
+      o.textContent =
+        g.temas && g.temas.length > 1
+          ? `${g.nome} (${g.temas.length} temas)`
+          : palavras
+            ? `${g.nome} (${palavras} palavras)`
+            : g.nome;
       sel.appendChild(o);
     }
     const propria = doc.createElement('option');
@@ -169,7 +217,9 @@
     // Com mensagem, a grelha enche-se de palavras até sobrarem só as letras dela: o máximo não conta.
     $('o-palavras').disabled = $('tipo-mensagem').value !== '';
     const aberto = !!Estado.livroAberto;
-    for (const el of $('opcoes').querySelectorAll('fieldset:first-of-type input, fieldset:first-of-type select, fieldset:first-of-type textarea')) {
+    for (const el of $('opcoes').querySelectorAll(
+      'fieldset:first-of-type input, fieldset:first-of-type select, fieldset:first-of-type textarea'
+    )) {
       if (el.id !== 'o-titulo') el.disabled = aberto || (el.id === 'o-palavras' && $('tipo-mensagem').value !== '');
     }
   }
@@ -233,7 +283,11 @@
       DizerMensagem('');
       DizerEstado(a.resumo);
       // A página já responde; a pré-visualização chega depois (o que falta dela devolve-se a quem espera).
-      return { previa: Previa(versao, t, 'livro', { pedido: Object.assign({}, pedido, { puzzles: PuzzlesDaPrevia(pedido) }) }).catch(FalhaDoMotor) };
+      return {
+        previa: Previa(versao, t, 'livro', {
+          pedido: Object.assign({}, pedido, { puzzles: PuzzlesDaPrevia(pedido) }),
+        }).catch(FalhaDoMotor),
+      };
     } catch (erro) {
       FalhaDoMotor(erro);
     }
@@ -264,7 +318,10 @@
       DizerMensagem(r.mensagem, true);
       return;
     }
-    if (tipo === 'reimprimir') DizerEstado(`Livro aberto: ${Estado.livroAberto.nome}. «Fazer o livro» imprime-o outra vez com estas opções de impressão.`);
+    if (tipo === 'reimprimir')
+      DizerEstado(
+        `Livro aberto: ${Estado.livroAberto.nome}. «Fazer o livro» imprime-o outra vez com estas opções de impressão.`
+      );
     Estado.previa = { paginas, atual: paginas.length - 1 };
     await DesenharPrevia();
   }
@@ -356,12 +413,19 @@
         return;
       }
       const info = { titulo: pedido.titulo, autor: pedido.autor };
-      const pdf = await Zelta.FazerPdf(paginas, { letra: Zelta.BytesLetra, imagem: Zelta.BytesImagem }, info, (feitas, total) => {
-        if (Estado.cancelado) throw Object.assign(new Error('cancelado'), { cancelado: true });
-        Progresso(feitas, total, `A escrever o PDF: página ${feitas} de ${total}.`);
-      });
+      const pdf = await Zelta.FazerPdf(
+        paginas,
+        { letra: Zelta.BytesLetra, imagem: Zelta.BytesImagem },
+        info,
+        (feitas, total) => {
+          if (Estado.cancelado) throw Object.assign(new Error('cancelado'), { cancelado: true });
+          Progresso(feitas, total, `A escrever o PDF: página ${feitas} de ${total}.`);
+        }
+      );
       if (Estado.cancelado) throw Object.assign(new Error('cancelado'), { cancelado: true });
-      const nome = Estado.livroAberto ? Estado.livroAberto.nome.replace(/\.json$/i, '') + '_reimpresso' : NomeDoLivro(pedido, r);
+      const nome = Estado.livroAberto
+        ? Estado.livroAberto.nome.replace(/\.json$/i, '') + '_reimpresso'
+        : NomeDoLivro(pedido, r);
       Estado.livro = { resultado: r, paginas, pdf, nome };
       let semente = pedido.semente;
       try {
@@ -437,7 +501,8 @@
     const texto = await ficheiro.text();
     Estado.livroAberto = { texto, nome: ficheiro.name };
     $('livro-aberto').hidden = false;
-    $('livro-aberto-texto').textContent = `Livro aberto: ${ficheiro.name}. «Fazer o livro» imprime-o outra vez, sem gerar nada, com as opções de impressão escolhidas.`;
+    $('livro-aberto-texto').textContent =
+      `Livro aberto: ${ficheiro.name}. «Fazer o livro» imprime-o outra vez, sem gerar nada, com as opções de impressão escolhidas.`;
     MostrarCamposDependentes();
     // A leitura confere o livro puzzle a puzzle; uma falta recusa-o com a frase do motor.
     const r = await Estado.trabalhador.Pedir('reimprimir', { livro: texto, impressao: Impressao(), previa: true });
@@ -469,10 +534,22 @@
     form.addEventListener('submit', (e) => e.preventDefault());
     $('fazer').addEventListener('click', FazerLivro);
     $('cancelar').addEventListener('click', Cancelar);
-    $('descarregar-pdf').addEventListener('click', () => Estado.livro && Descarregar(Estado.livro.pdf, `${Estado.livro.nome}.pdf`, 'application/pdf'));
-    $('descarregar-json').addEventListener('click', () => Estado.livro && Descarregar(Estado.livro.resultado.livro, `${Estado.livro.nome}.json`, 'application/json'));
-    $('ficheiro-tema').addEventListener('change', (e) => e.target.files[0] && LerTema(e.target.files[0]).catch((erro) => DizerMensagem(erro.message, true)));
-    $('abrir-livro').addEventListener('change', (e) => e.target.files[0] && AbrirLivro(e.target.files[0]).catch((erro) => DizerMensagem(erro.message, true)));
+    $('descarregar-pdf').addEventListener(
+      'click',
+      () => Estado.livro && Descarregar(Estado.livro.pdf, `${Estado.livro.nome}.pdf`, 'application/pdf')
+    );
+    $('descarregar-json').addEventListener(
+      'click',
+      () => Estado.livro && Descarregar(Estado.livro.resultado.livro, `${Estado.livro.nome}.json`, 'application/json')
+    );
+    $('ficheiro-tema').addEventListener(
+      'change',
+      (e) => e.target.files[0] && LerTema(e.target.files[0]).catch((erro) => DizerMensagem(erro.message, true))
+    );
+    $('abrir-livro').addEventListener(
+      'change',
+      (e) => e.target.files[0] && AbrirLivro(e.target.files[0]).catch((erro) => DizerMensagem(erro.message, true))
+    );
     $('fechar-livro').addEventListener('click', () => FecharLivro());
     // Outra semente, com as mesmas opções: outros puzzles (a semente escrita à mão dá lugar à sorteada).
     $('novo-sorteio').addEventListener('click', () => {

@@ -89,7 +89,8 @@ function ZeltaFonteMotorFalso() {
       .split(/[,;\n]/)
       .map((s) => s.trim())
       .filter(Boolean);
-    if (!(p.puzzles >= 1 && p.puzzles <= 500)) return { podeGerar: false, motivo: 'O número de puzzles vai de 1 a 500.', resumo: '', avisos: [] };
+    if (!(p.puzzles >= 1 && p.puzzles <= 500))
+      return { podeGerar: false, motivo: 'O número de puzzles vai de 1 a 500.', resumo: '', avisos: [] };
     if (p.palavrasProprias !== undefined && palavrasProprias.length < 3)
       return { podeGerar: false, motivo: 'A lista própria precisa de pelo menos 3 palavras.', resumo: '', avisos: [] };
     return {
@@ -116,13 +117,30 @@ function ZeltaFonteMotorFalso() {
         for (let c = 0; c < p.tamanho; c++) linha += String.fromCharCode(65 + Math.floor(rnd() * 26));
         grelha.push(linha);
       }
-      const lista = p.palavrasProprias ? p.palavrasProprias.split(/[,;\n]/).map((t) => t.trim()).filter(Boolean) : Palavras;
-      puzzles.push({ numero: k + 1, tema: 'Mamíferos', lado: p.tamanho, grelha, palavras: lista.slice(0, 8).map((t) => ({ texto: t })) });
+      const lista = p.palavrasProprias
+        ? p.palavrasProprias
+            .split(/[,;\n]/)
+            .map((t) => t.trim())
+            .filter(Boolean)
+        : Palavras;
+      puzzles.push({
+        numero: k + 1,
+        tema: 'Mamíferos',
+        lado: p.tamanho,
+        grelha,
+        palavras: lista.slice(0, 8).map((t) => ({ texto: t })),
+      });
       if (Module.zeltaProgresso) Module.zeltaProgresso(k + 1, p.puzzles);
     }
     const livro = { versao: 1, opcoes: Object.assign({}, p), semente, puzzles };
     Ultimo = { p, puzzles };
-    return { fim: 'gravado', mensagem: '', paginas: 2 + puzzles.length + Math.ceil(puzzles.length / 2), livro: JSON.stringify(livro, null, 2), avisos: a.avisos };
+    return {
+      fim: 'gravado',
+      mensagem: '',
+      paginas: 2 + puzzles.length + Math.ceil(puzzles.length / 2),
+      livro: JSON.stringify(livro, null, 2),
+      avisos: a.avisos,
+    };
   }
 
   function Reimprimir(texto, impressao) {
@@ -133,10 +151,22 @@ function ZeltaFonteMotorFalso() {
       return { fim: 'recusado', mensagem: 'O livro não se lê como JSON.', paginas: 0, livro: '', avisos: [] };
     }
     if (livro.versao !== 1 || !Array.isArray(livro.puzzles))
-      return { fim: 'recusado', mensagem: 'O livro não tem a versão do formato (versao 1).', paginas: 0, livro: '', avisos: [] };
+      return {
+        fim: 'recusado',
+        mensagem: 'O livro não tem a versão do formato (versao 1).',
+        paginas: 0,
+        livro: '',
+        avisos: [],
+      };
     const p = Object.assign(Juntar(livro.opcoes), impressao || {});
     Ultimo = { p, puzzles: livro.puzzles };
-    return { fim: 'gravado', mensagem: '', paginas: 2 + livro.puzzles.length + Math.ceil(livro.puzzles.length / 2), livro: texto, avisos: [] };
+    return {
+      fim: 'gravado',
+      mensagem: '',
+      paginas: 2 + livro.puzzles.length + Math.ceil(livro.puzzles.length / 2),
+      livro: texto,
+      avisos: [],
+    };
   }
 
   // Largura aproximada de um texto (a meia letra por carácter), que basta para alinhar ao centro no ensaio.
@@ -176,9 +206,29 @@ function ZeltaFonteMotorFalso() {
       const y0 = 100;
       ops.push(['R', x0, y0, celula * lado, celula * lado, 1, 0, -1]);
       pz.grelha.forEach((linha, l) =>
-        [...linha].forEach((ch, c) => ops.push(['T', x0 + c * celula + celula / 2 - Largura(ch, celula * 0.6) / 2, y0 + l * celula + celula * 0.72, ch, celula * 0.6, f, 0]))
+        [...linha].forEach((ch, c) =>
+          ops.push([
+            'T',
+            x0 + c * celula + celula / 2 - Largura(ch, celula * 0.6) / 2,
+            y0 + l * celula + celula * 0.72,
+            ch,
+            celula * 0.6,
+            f,
+            0,
+          ])
+        )
       );
-      (pz.palavras || []).forEach((w, m) => ops.push(['T', 56 + (m % 4) * ((W - 112) / 4), y0 + celula * lado + 30 + Math.floor(m / 4) * 18, w.texto, 12, f, 0]));
+      (pz.palavras || []).forEach((w, m) =>
+        ops.push([
+          'T',
+          56 + (m % 4) * ((W - 112) / 4),
+          y0 + celula * lado + 30 + Math.floor(m / 4) * 18,
+          w.texto,
+          12,
+          f,
+          0,
+        ])
+      );
       ops.push(Centrado(String(i + 1), 10, W, H - 30, f, 0));
     } else {
       const s = (i - 2 - n) * 2;
@@ -190,10 +240,34 @@ function ZeltaFonteMotorFalso() {
         const y0 = 60 + m * (H / 2);
         ops.push(['T', x0, y0 - 10, `Solução ${s + m + 1}`, 12, f + 1, 0]);
         pz.grelha.forEach((linha, l) =>
-          [...linha].forEach((ch, c) => ops.push(['T', x0 + c * celula + celula * 0.2, y0 + l * celula + celula * 0.75, ch, celula * 0.7, f, 90]))
+          [...linha].forEach((ch, c) =>
+            ops.push(['T', x0 + c * celula + celula * 0.2, y0 + l * celula + celula * 0.75, ch, celula * 0.7, f, 90])
+          )
         );
-        ops.push(['C', x0 + celula / 2, y0 + celula / 2, x0 + celula * 4.5, y0 + celula / 2, celula * 0.45, 0.8, 0, 0, 0]);
-        ops.push(['C', x0 + celula / 2, y0 + celula * 2.5, x0 + celula * 3.5, y0 + celula * 5.5, celula * 0.45, 0.8, 0, 2, 1.5]);
+        ops.push([
+          'C',
+          x0 + celula / 2,
+          y0 + celula / 2,
+          x0 + celula * 4.5,
+          y0 + celula / 2,
+          celula * 0.45,
+          0.8,
+          0,
+          0,
+          0,
+        ]);
+        ops.push([
+          'C',
+          x0 + celula / 2,
+          y0 + celula * 2.5,
+          x0 + celula * 3.5,
+          y0 + celula * 5.5,
+          celula * 0.45,
+          0.8,
+          0,
+          2,
+          1.5,
+        ]);
       }
     }
     return { largura: W, altura: H, ops };
@@ -243,7 +317,10 @@ function ZeltaFonteMotorFalso() {
       zelta_pedido_de_ficheiro: (ptr) => devolver(Ficheiro(memoria.get(ptr) || '')),
     };
     Module.ccall = (nome, _tipo, _tipos, args) => funcoes[nome](...(args || []));
-    Module.cwrap = (nome) => (...args) => funcoes[nome](...args);
+    Module.cwrap =
+      (nome) =>
+      (...args) =>
+        funcoes[nome](...args);
     return Promise.resolve(Module);
   };
 }

@@ -103,7 +103,14 @@
     Juntar(x, y, letra, nomeLetra, tamanho, cinzento, texto) {
       const t = letra.Texto(texto);
       const a = this.FAtual;
-      if (a && a.y === y && a.nomeLetra === nomeLetra && a.tamanho === tamanho && a.cinzento === cinzento && x >= a.fim - 1e-6) {
+      if (
+        a &&
+        a.y === y &&
+        a.nomeLetra === nomeLetra &&
+        a.tamanho === tamanho &&
+        a.cinzento === cinzento &&
+        x >= a.fim - 1e-6
+      ) {
         const folga = ((x - a.fim) * 1000) / tamanho;
         if (Math.abs(folga) > 0.01) a.partes.push(n(-folga));
         a.partes.push(`<${t.hex}>`);
@@ -111,7 +118,15 @@
         return;
       }
       this.Despejar();
-      this.FAtual = { x, y, nomeLetra, tamanho, cinzento, partes: [`<${t.hex}>`], fim: x + (t.largura * tamanho) / 1000 };
+      this.FAtual = {
+        x,
+        y,
+        nomeLetra,
+        tamanho,
+        cinzento,
+        partes: [`<${t.hex}>`],
+        fim: x + (t.largura * tamanho) / 1000,
+      };
     }
 
     Despejar() {

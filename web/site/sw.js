@@ -5,14 +5,21 @@ importScripts('ficheiros.js');
 const CACHE = `zelta-${self.ZeltaVersaoSite}`;
 
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(self.ZeltaFicheirosSite)).then(() => self.skipWaiting()));
+  e.waitUntil(
+    caches
+      .open(CACHE)
+      .then((c) => c.addAll(self.ZeltaFicheirosSite))
+      .then(() => self.skipWaiting())
+  );
 });
 
 self.addEventListener('activate', (e) => {
   e.waitUntil(
     caches
       .keys()
-      .then((chaves) => Promise.all(chaves.filter((k) => k.startsWith('zelta-') && k !== CACHE).map((k) => caches.delete(k))))
+      .then((chaves) =>
+        Promise.all(chaves.filter((k) => k.startsWith('zelta-') && k !== CACHE).map((k) => caches.delete(k)))
+      )
       .then(() => self.clients.claim())
   );
 });

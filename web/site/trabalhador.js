@@ -22,7 +22,12 @@ function ZeltaTrabalhador(ambiente, fabrica) {
         ponteiros.push(p);
         return p;
       });
-      const r = Module.ccall(nome, 'number', valores.map(() => 'number'), valores);
+      const r = Module.ccall(
+        nome,
+        'number',
+        valores.map(() => 'number'),
+        valores
+      );
       return JSON.parse(Module.UTF8ToString(r));
     } finally {
       for (const p of ponteiros) Module._free(p);
@@ -132,7 +137,8 @@ function ZeltaTrabalhador(ambiente, fabrica) {
   // Um trabalhador com o motor carregado, e os pedidos por número. NovoTrabalhador → Promise<TTrabalhador>.
   class TTrabalhador {
     constructor() {
-      if (!UrlTrabalhador) UrlTrabalhador = URL.createObjectURL(new Blob([TextoDoTrabalhador()], { type: 'text/javascript' }));
+      if (!UrlTrabalhador)
+        UrlTrabalhador = URL.createObjectURL(new Blob([TextoDoTrabalhador()], { type: 'text/javascript' }));
       this.FWorker = new Worker(UrlTrabalhador);
       this.FPedidos = new Map();
       this.FProximo = 1;

@@ -34,9 +34,11 @@ function ConferirPdf(ficheiro, { paginas, textos, tamanho }) {
   if (tamanho) assert.match(info, new RegExp(`^Page size:\\s+${tamanho}`, 'm'));
   const letras = poppler('pdffonts', ficheiro).trim().split('\n').slice(2);
   assert.ok(letras.length > 0, 'o PDF não tem letras');
-  for (const l of letras) assert.match(l, /\s(yes|sim)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$/, `letra não embutida: ${l}`);
+  for (const l of letras)
+    assert.match(l, /\s(yes|sim)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$/, `letra não embutida: ${l}`);
   // As TrueType vão em subconjunto.
-  for (const l of letras.filter((l) => l.includes('TrueType'))) assert.match(l.split(/\s+/)[0], /^[A-Z]{6}\+/, `letra não está em subconjunto: ${l}`);
+  for (const l of letras.filter((l) => l.includes('TrueType')))
+    assert.match(l.split(/\s+/)[0], /^[A-Z]{6}\+/, `letra não está em subconjunto: ${l}`);
   const texto = poppler('pdftotext', '-layout', ficheiro, '-');
   for (const t of textos) assert.ok(texto.includes(t), `o PDF não tem «${t}»`);
 }
@@ -51,7 +53,13 @@ async function Descarregar(botao, destino) {
 async function FazerEDescarregar(nome) {
   const inicio = Date.now();
   await pagina.click('#fazer');
-  await pagina.waitForFunction(() => !document.querySelector('#descarregar-pdf').disabled || /Nenhum|falhou/.test(document.querySelector('#estado').textContent), null, { timeout: 120000 });
+  await pagina.waitForFunction(
+    () =>
+      !document.querySelector('#descarregar-pdf').disabled ||
+      /Nenhum|falhou/.test(document.querySelector('#estado').textContent),
+    null,
+    { timeout: 120000 }
+  );
   const pdf = await Descarregar('#descarregar-pdf', path.join(temp, `${nome}.pdf`));
   return { pdf, ms: Date.now() - inicio };
 }
@@ -66,7 +74,9 @@ async function Escolher(opcoes) {
   }
   // A análise e a pré-visualização correm 250 ms depois da última mudança.
   await pagina.waitForTimeout(400);
-  await pagina.waitForFunction(() => !document.querySelector('#fazer').disabled || document.querySelector('#mensagem').textContent !== '');
+  await pagina.waitForFunction(
+    () => !document.querySelector('#fazer').disabled || document.querySelector('#mensagem').textContent !== ''
+  );
 }
 
 before(async () => {
@@ -100,7 +110,9 @@ test('a página abre de uma pasta com as opções do motor e a pré-visualizaç�
   assert.ok((await pagina.locator('#vista').evaluate((c) => c.width)) > 100);
   // Cada controlo do formulário tem o seu rótulo.
   const semRotulo = await pagina.evaluate(() =>
-    [...document.querySelectorAll('#opcoes input, #opcoes select, #opcoes textarea')].filter((e) => !e.labels || e.labels.length === 0).map((e) => e.id)
+    [...document.querySelectorAll('#opcoes input, #opcoes select, #opcoes textarea')]
+      .filter((e) => !e.labels || e.labels.length === 0)
+      .map((e) => e.id)
   );
   assert.deepEqual(semRotulo, []);
   await pagina.screenshot({ path: path.join(capturas, 'computador.png') });
@@ -140,7 +152,9 @@ test('o PDF e a pré-visualização desenham as mesmas operações no mesmo sít
   const pdf = path.join(temp, 'todas.pdf');
   fs.writeFileSync(pdf, Buffer.from(base64, 'base64'));
   // O poppler desenha com uma letra de substituição a que não consegue ler, e só o diz no stderr.
-  const desenho = spawnSync('pdftoppm', ['-r', '72', '-png', '-singlefile', pdf, path.join(temp, 'todas')], { encoding: 'utf8' });
+  const desenho = spawnSync('pdftoppm', ['-r', '72', '-png', '-singlefile', pdf, path.join(temp, 'todas')], {
+    encoding: 'utf8',
+  });
   assert.equal(desenho.status, 0);
   assert.doesNotMatch(desenho.stderr, /Error/);
   assert.match(poppler('pdftotext', pdf, '-'), /Título ÇÃ[\s\S]*G\s*A\s*T\s*O[\s\S]*Andika[\s\S]*Dislexia[\s\S]*Negro/);
@@ -190,7 +204,9 @@ test('o livro por omissão sai em PDF com as letras embutidas e o texto que se e
   const { pdf, ms } = await FazerEDescarregar('omissao');
   tempos['livro de 30 puzzles, descarregado'] = ms;
   const paginas = await pagina.evaluate(() => window.ZeltaUltimoLivro.paginas);
-  const json = JSON.parse(fs.readFileSync(await Descarregar('#descarregar-json', path.join(temp, 'omissao.json')), 'utf8'));
+  const json = JSON.parse(
+    fs.readFileSync(await Descarregar('#descarregar-json', path.join(temp, 'omissao.json')), 'utf8')
+  );
   assert.equal(json.puzzles.length, 30);
   const palavra = json.puzzles[0].palavras[0].texto;
   ConferirPdf(pdf, { paginas, textos: ['Bichos da Quinta', palavra] });
@@ -226,7 +242,13 @@ test('as palavras próprias, escritas ou de um ficheiro de tema do disco, fazem 
   await pagina.waitForSelector('#propria:not([hidden])');
   const tema = path.join(temp, 'tema.txt');
   // Em Windows-1252, como muitos ficheiros de tema feitos no Windows.
-  fs.writeFileSync(tema, Buffer.from('# Tema: Pomar\nMA\xc7\xc3\nPERA\nLARANJA\nAMEIXA\nCEREJA\nP\xcaSSEGO\nLIM\xc3O\nFIGO\nBANANA\nMEL\xc3O\nGOIABA\nAMORA\nMORANGO\n1234\n', 'latin1'));
+  fs.writeFileSync(
+    tema,
+    Buffer.from(
+      '# Tema: Pomar\nMA\xc7\xc3\nPERA\nLARANJA\nAMEIXA\nCEREJA\nP\xcaSSEGO\nLIM\xc3O\nFIGO\nBANANA\nMEL\xc3O\nGOIABA\nAMORA\nMORANGO\n1234\n',
+      'latin1'
+    )
+  );
   await pagina.setInputFiles('#ficheiro-tema', tema);
   await pagina.waitForFunction(() => document.querySelector('#o-palavrasProprias').value !== '');
   const palavras = await pagina.locator('#o-palavrasProprias').inputValue();
@@ -245,7 +267,9 @@ test('cancelar para o livro e a página continua a fazer livros', async () => {
   await Escolher({ 'o-livro': 'Dicionário', 'o-puzzles': 500 });
   await pagina.click('#fazer');
   // O motor diz o progresso a meio da sua corrida, e a página mostra-o sem parar.
-  await pagina.waitForFunction(() => /A gerar os puzzles: \d+ de 500|A compor/.test(document.querySelector('#estado').textContent));
+  await pagina.waitForFunction(() =>
+    /A gerar os puzzles: \d+ de 500|A compor/.test(document.querySelector('#estado').textContent)
+  );
   await pagina.click('#cancelar');
   await pagina.waitForFunction(() => /Cancelado/.test(document.querySelector('#estado').textContent));
   assert.equal(await pagina.locator('#descarregar-pdf').isDisabled(), true);
@@ -264,7 +288,12 @@ test('um livro de 100 puzzles de 20 × 20', { skip: ensaio && 'só com o motor d
 });
 
 test('num telefone (360 × 740) a página cabe na largura', async () => {
-  const contexto = await navegador.newContext({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const contexto = await navegador.newContext({
+    viewport: { width: 360, height: 740 },
+    deviceScaleFactor: 2,
+    isMobile: true,
+    hasTouch: true,
+  });
   const telefone = await contexto.newPage();
   await telefone.goto(endereco);
   await telefone.waitForSelector('body[data-pronta]', { timeout: 30000 });
@@ -276,7 +305,14 @@ test('num telefone (360 × 740) a página cabe na largura', async () => {
 
 test('de um servidor, a página fica guardada e abre sem rede', async () => {
   const http = await import('node:http');
-  const tipos = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png', '.ttf': 'font/ttf', '.otf': 'font/otf' };
+  const tipos = {
+    '.html': 'text/html',
+    '.js': 'text/javascript',
+    '.css': 'text/css',
+    '.png': 'image/png',
+    '.ttf': 'font/ttf',
+    '.otf': 'font/otf',
+  };
   const servidor = http.createServer((pedido, resposta) => {
     const caminho = path.join(site, decodeURIComponent(new URL(pedido.url, 'http://x').pathname));
     const ficheiro = caminho.endsWith('/') ? path.join(caminho, 'index.html') : caminho;
