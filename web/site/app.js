@@ -117,7 +117,8 @@
     const livro = $('o-livro').value;
     if (livro === LISTA_PROPRIA) p.palavrasProprias = $('o-palavrasProprias').value;
     else if (livro) p.livro = livro;
-    const mexida = (k) => Estado.mexidas.has(k);
+    // Um campo desligado não conta (com mensagem escondida, o máximo de palavras).
+    const mexida = (k) => Estado.mexidas.has(k) && !$(`o-${k}`).disabled;
     for (const k of ChavesTexto) {
       const v = $(`o-${k}`).value.trim();
       if (v !== '' && mexida(k)) p[k] = v;
