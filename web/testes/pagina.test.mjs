@@ -1,0 +1,342 @@
+// A página no Chromium do Debian (headless, conduzido pelo playwright-core, sem descarregar nenhum navegador),
+// aberta de uma pasta como um utilizador a abre: faz livros, descarrega-os e confere o PDF com o poppler.
+// Corre com o motor do site quando ele lá está; sem ele (ou com ZELTA_MOTOR_ENSAIO=1), com o de ensaio.
+// Os tempos saem na saída; as capturas ficam em build/web/capturas.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { execFileSync, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const raiz = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const web = path.join(raiz, 'build/web');
+const { chromium } = createRequire(path.join(web, 'node_modules/'))('playwright-core');
+const site = path.join(web, 'site');
+const capturas = path.join(web, 'capturas');
+const temp = fs.mkdtempSync(path.join(web, 'teste-'));
+const ensaio = process.env.ZELTA_MOTOR_ENSAIO === '1' || !fs.existsSync(path.join(site, 'motor/zelta-motor.js'));
+const endereco = pathToFileURL(path.join(site, 'index.html')).href + (ensaio ? '?motor=falso' : '');
+
+let navegador;
+let pagina;
+const tempos = {};
+
+function poppler(programa, ...args) {
+  return execFileSync(programa, args, { encoding: 'utf8' });
+}
+
+// Confere um PDF com o poppler: as páginas, as letras todas embutidas e o texto que se extrai.
+function ConferirPdf(ficheiro, { paginas, textos, tamanho }) {
+  const info = poppler('pdfinfo', ficheiro);
+  assert.match(info, new RegExp(`^Pages:\\s+${paginas}$`, 'm'));
+  if (tamanho) assert.match(info, new RegExp(`^Page size:\\s+${tamanho}`, 'm'));
+  const letras = poppler('pdffonts', ficheiro).trim().split('\n').slice(2);
+  assert.ok(letras.length > 0, 'o PDF não tem letras');
+  for (const l of letras)
+    assert.match(l, /\s(yes|sim)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$/, `letra não embutida: ${l}`);
+  // As TrueType vão em subconjunto.
+  for (const l of letras.filter((l) => l.includes('TrueType')))
+    assert.match(l.split(/\s+/)[0], /^[A-Z]{6}\+/, `letra não está em subconjunto: ${l}`);
+  const texto = poppler('pdftotext', '-layout', ficheiro, '-');
+  for (const t of textos) assert.ok(texto.includes(t), `o PDF não tem «${t}»`);
+}
+
+async function Descarregar(botao, destino) {
+  const [d] = await Promise.all([pagina.waitForEvent('download'), pagina.click(botao)]);
+  await d.saveAs(destino);
+  return destino;
+}
+
+// Faz o livro com as opções já escolhidas e devolve o tempo até ao PDF descarregado.
+async function FazerEDescarregar(nome) {
+  const inicio = Date.now();
+  await pagina.click('#fazer');
+  await pagina.waitForFunction(
+    () =>
+      !document.querySelector('#descarregar-pdf').disabled ||
+      /Nenhum|falhou/.test(document.querySelector('#estado').textContent),
+    null,
+    { timeout: 120000 }
+  );
+  const pdf = await Descarregar('#descarregar-pdf', path.join(temp, `${nome}.pdf`));
+  return { pdf, ms: Date.now() - inicio };
+}
+
+async function Escolher(opcoes) {
+  for (const [id, valor] of Object.entries(opcoes)) {
+    const el = pagina.locator(`#${id}`);
+    const tipo = await el.evaluate((e) => e.tagName + (e.type || ''));
+    if (tipo.startsWith('SELECT')) await el.selectOption(String(valor));
+    else if (tipo === 'INPUTcheckbox') await el.setChecked(!!valor);
+    else await el.fill(String(valor));
+  }
+  // A análise e a pré-visualização correm 250 ms depois da última mudança.
+  await pagina.waitForTimeout(400);
+  await pagina.waitForFunction(
+    () => !document.querySelector('#fazer').disabled || document.querySelector('#mensagem').textContent !== ''
+  );
+}
+
+before(async () => {
+  fs.mkdirSync(capturas, { recursive: true });
+  navegador = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+  const contexto = await navegador.newContext({ viewport: { width: 1366, height: 768 }, acceptDownloads: true });
+  pagina = await contexto.newPage();
+  pagina.on('pageerror', (e) => console.log(`erro na página: ${e.message}`));
+  const inicio = Date.now();
+  await pagina.goto(endereco);
+  await pagina.waitForSelector('body[data-pronta]', { timeout: 30000 });
+  tempos['página pronta'] = Date.now() - inicio;
+  await pagina.waitForSelector('body[data-previa]', { timeout: 30000 });
+  tempos['primeira pré-visualização'] = Date.now() - inicio;
+});
+
+after(async () => {
+  await navegador?.close();
+  fs.rmSync(temp, { recursive: true, force: true });
+  console.log(`motor: ${ensaio ? 'de ensaio' : 'do site (WASM)'}`);
+  for (const [k, v] of Object.entries(tempos)) console.log(`tempo: ${k}: ${(v / 1000).toFixed(2)} s`);
+});
+
+test('a página abre de uma pasta com as opções do motor e a pré-visualização', async () => {
+  assert.ok((await pagina.locator('#o-livro option').count()) >= 2);
+  assert.equal(await pagina.locator('#o-puzzles').inputValue(), '30');
+  assert.match(await pagina.locator('#estado').textContent(), /\S/);
+  // A pré-visualização é a primeira página de puzzle, desenhada no canvas.
+  assert.match(await pagina.locator('#vista-pagina').textContent(), /Página \d+/);
+  assert.equal(await pagina.locator('#mensagem').textContent(), '');
+  assert.ok((await pagina.locator('#vista').evaluate((c) => c.width)) > 100);
+  // Cada controlo do formulário tem o seu rótulo.
+  const semRotulo = await pagina.evaluate(() =>
+    [...document.querySelectorAll('#opcoes input, #opcoes select, #opcoes textarea')]
+      .filter((e) => !e.labels || e.labels.length === 0)
+      .map((e) => e.id)
+  );
+  assert.deepEqual(semRotulo, []);
+  await pagina.screenshot({ path: path.join(capturas, 'computador.png') });
+});
+
+// Uma página com todas as operações de desenho, de todos os tipos, em sítios que não se confundem.
+const PaginaTodas = {
+  largura: 300,
+  altura: 240,
+  ops: [
+    ['T', 10, 225, 'Andika', 16, 2, 0],
+    ['T', 100, 225, 'Dislexia', 16, 4, 0],
+    ['T', 210, 225, 'Negro', 16, 5, 0],
+    ['F', 0, 0, 300, 40, 30, 90, 160],
+    ['T', 10, 30, 'Título ÇÃ', 18, 1, 255],
+    ['R', 10, 50, 80, 60, 2, 0, 200],
+    ['L', 100, 50, 200, 110, 3, 0],
+    ['P', [220, 50, 290, 50, 255, 110], 1, 0, 128],
+    ['C', 20, 140, 120, 140, 12, 1.5, 0, 0, 0],
+    ['C', 150, 130, 250, 180, 12, 1.5, 0, 4, 3],
+    ['V', 280, 60, 'LOMBADA', 12, 0, 0],
+    ['T', 130, 190, 'G', 14, 0, 0],
+    ['T', 145, 190, 'A', 14, 0, 0],
+    ['T', 160, 190, 'T', 14, 0, 0],
+    ['T', 175, 190, 'O', 14, 0, 0],
+    ['I', 10, 160, 88, 31, 'CC_BY_NC_ND'],
+  ],
+};
+
+test('o PDF e a pré-visualização desenham as mesmas operações no mesmo sítio', async () => {
+  const base64 = await pagina.evaluate(async (p) => {
+    const pdf = await Zelta.FazerPdf([p], { letra: Zelta.BytesLetra, imagem: Zelta.BytesImagem }, { titulo: 'Ensaio' });
+    let b = '';
+    for (const x of pdf) b += String.fromCharCode(x);
+    return btoa(b);
+  }, PaginaTodas);
+  const pdf = path.join(temp, 'todas.pdf');
+  fs.writeFileSync(pdf, Buffer.from(base64, 'base64'));
+  // O poppler desenha com uma letra de substituição a que não consegue ler, e só o diz no stderr.
+  const desenho = spawnSync('pdftoppm', ['-r', '72', '-png', '-singlefile', pdf, path.join(temp, 'todas')], {
+    encoding: 'utf8',
+  });
+  assert.equal(desenho.status, 0);
+  assert.doesNotMatch(desenho.stderr, /Error/);
+  assert.match(poppler('pdftotext', pdf, '-'), /Título ÇÃ[\s\S]*G\s*A\s*T\s*O[\s\S]*Andika[\s\S]*Dislexia[\s\S]*Negro/);
+  // As cinco letras usadas, todas embutidas (e desenhadas: a comparação de baixo vê uma que falte).
+  const letras = poppler('pdffonts', pdf).trim().split('\n').slice(2);
+  assert.equal(letras.length, 5);
+  for (const l of letras) assert.match(l, /\syes\s+(yes|no)\s+yes\s+\d+\s+\d+\s*$/, `letra não embutida: ${l}`);
+  const png = fs.readFileSync(path.join(temp, 'todas.png')).toString('base64');
+  // Em blocos de 10 × 10 px, a média do cinzento do PDF (pelo poppler) e a do canvas: o texto desenha-se com
+  // outro rasterizador (e o tracejado começa noutra fase), mas uma forma fora do sítio, virada ou em falta muda
+  // um bloco inteiro.
+  const pior = await pagina.evaluate(
+    async ({ p, png }) => {
+      await Promise.all(Zelta.RecursosDasPaginas([p]).letras.map((f) => Zelta.LetraNoCanvas(f)));
+      const imagens = await Zelta.ImagensNoCanvas(['CC_BY_NC_ND']);
+      const vista = document.createElement('canvas');
+      Zelta.DesenharPagina(vista, p, p.largura, imagens);
+      const img = new Image();
+      img.src = `data:image/png;base64,${png}`;
+      await img.decode();
+      const outra = document.createElement('canvas');
+      outra.width = p.largura;
+      outra.height = p.altura;
+      outra.getContext('2d').drawImage(img, 0, 0);
+      const a = vista.getContext('2d').getImageData(0, 0, p.largura, p.altura).data;
+      const b = outra.getContext('2d').getImageData(0, 0, p.largura, p.altura).data;
+      let pior = 0;
+      for (let by = 0; by < p.altura; by += 10)
+        for (let bx = 0; bx < p.largura; bx += 10) {
+          let d = 0;
+          for (let y = by; y < by + 10; y++)
+            for (let x = bx; x < bx + 10; x++) {
+              const i = (y * p.largura + x) * 4;
+              d += (a[i] + a[i + 1] + a[i + 2] - b[i] - b[i + 1] - b[i + 2]) / 3;
+            }
+          pior = Math.max(pior, Math.abs(d / 100));
+        }
+      return pior;
+    },
+    { p: PaginaTodas, png }
+  );
+  assert.ok(pior < 40, `um bloco difere ${pior.toFixed(1)} em 255`);
+});
+
+test('o livro por omissão sai em PDF com as letras embutidas e o texto que se extrai, e em JSON', async () => {
+  await Escolher({ 'o-titulo': 'Bichos da Quinta' });
+  const { pdf, ms } = await FazerEDescarregar('omissao');
+  tempos['livro de 30 puzzles, descarregado'] = ms;
+  const paginas = await pagina.evaluate(() => window.ZeltaUltimoLivro.paginas);
+  const json = JSON.parse(
+    fs.readFileSync(await Descarregar('#descarregar-json', path.join(temp, 'omissao.json')), 'utf8')
+  );
+  assert.equal(json.puzzles.length, 30);
+  const palavra = json.puzzles[0].palavras[0].texto;
+  ConferirPdf(pdf, { paginas, textos: ['Bichos da Quinta', palavra] });
+});
+
+test('um livro JSON aberto imprime-se outra vez noutro formato; um que não serve recusa-se com a frase do motor', async () => {
+  await pagina.setInputFiles('#abrir-livro', path.join(temp, 'omissao.json'));
+  await pagina.waitForSelector('#livro-aberto:not([hidden])');
+  await Escolher({ 'o-formato': 'a5' });
+  const { pdf } = await FazerEDescarregar('reimpresso');
+  const paginas = await pagina.evaluate(() => window.ZeltaUltimoLivro.paginas);
+  ConferirPdf(pdf, { paginas, textos: ['Bichos da Quinta'], tamanho: '419\\.5\\d* x 595\\.2' });
+  await pagina.click('#fechar-livro');
+
+  const estragado = path.join(temp, 'estragado.json');
+  fs.writeFileSync(estragado, JSON.stringify({ versao: 99, puzzles: [] }));
+  await pagina.setInputFiles('#abrir-livro', estragado);
+  await pagina.waitForFunction(() => document.querySelector('#mensagem').textContent !== '');
+  assert.equal(await pagina.locator('#livro-aberto').isHidden(), true);
+  await Escolher({ 'o-formato': 'a4' });
+});
+
+test('opções que não dão livro: a frase do motor e nada para fazer', async () => {
+  await Escolher({ 'o-puzzles': 0 });
+  assert.notEqual((await pagina.locator('#mensagem').textContent()).trim(), '');
+  assert.equal(await pagina.locator('#fazer').isDisabled(), true);
+  await Escolher({ 'o-puzzles': 30 });
+  assert.equal(await pagina.locator('#fazer').isDisabled(), false);
+});
+
+test('as palavras próprias, escritas ou de um ficheiro de tema do disco, fazem o livro', async () => {
+  await pagina.selectOption('#o-livro', '__propria');
+  await pagina.waitForSelector('#propria:not([hidden])');
+  const tema = path.join(temp, 'tema.txt');
+  // Em Windows-1252, como muitos ficheiros de tema feitos no Windows.
+  fs.writeFileSync(
+    tema,
+    Buffer.from(
+      '# Tema: Pomar\nMA\xc7\xc3\nPERA\nLARANJA\nAMEIXA\nCEREJA\nP\xcaSSEGO\nLIM\xc3O\nFIGO\nBANANA\nMEL\xc3O\nGOIABA\nAMORA\nMORANGO\n1234\n',
+      'latin1'
+    )
+  );
+  await pagina.setInputFiles('#ficheiro-tema', tema);
+  await pagina.waitForFunction(() => document.querySelector('#o-palavrasProprias').value !== '');
+  const palavras = await pagina.locator('#o-palavrasProprias').inputValue();
+  assert.match(palavras, /MAÇÃ/);
+  assert.match(palavras, /PÊSSEGO/);
+  assert.doesNotMatch(palavras, /1234/);
+  assert.match(await pagina.locator('#ficheiro-resultado').textContent(), /1234/);
+  await Escolher({ 'o-puzzles': 2 });
+  assert.equal(await pagina.locator('#fazer').isDisabled(), false, await pagina.locator('#mensagem').textContent());
+  const { pdf } = await FazerEDescarregar('proprias');
+  assert.match(poppler('pdftotext', pdf, '-'), /PÊSSEGO|LARANJA|AMEIXA/);
+  await pagina.selectOption('#o-livro', { index: 0 });
+});
+
+test('cancelar para o livro e a página continua a fazer livros', async () => {
+  await Escolher({ 'o-livro': 'Dicionário', 'o-puzzles': 500 });
+  await pagina.click('#fazer');
+  // O motor diz o progresso a meio da sua corrida, e a página mostra-o sem parar.
+  await pagina.waitForFunction(() =>
+    /A gerar os puzzles: \d+ de 500|A compor/.test(document.querySelector('#estado').textContent)
+  );
+  await pagina.click('#cancelar');
+  await pagina.waitForFunction(() => /Cancelado/.test(document.querySelector('#estado').textContent));
+  assert.equal(await pagina.locator('#descarregar-pdf').isDisabled(), true);
+  await pagina.waitForFunction(() => !document.querySelector('#fazer').disabled);
+  await Escolher({ 'o-puzzles': 2 });
+  const { pdf } = await FazerEDescarregar('depois');
+  assert.ok(fs.statSync(pdf).size > 1000);
+});
+
+test('um livro de 100 puzzles de 20 × 20', { skip: ensaio && 'só com o motor do site' }, async () => {
+  await pagina.selectOption('#o-livro', { index: 0 });
+  await Escolher({ 'o-tamanho': 20, 'o-puzzles': 100 });
+  const { pdf, ms } = await FazerEDescarregar('grande');
+  tempos['livro de 100 puzzles de 20 × 20, descarregado'] = ms;
+  ConferirPdf(pdf, { paginas: await pagina.evaluate(() => window.ZeltaUltimoLivro.paginas), textos: [] });
+});
+
+test('num telefone (360 × 740) a página cabe na largura', async () => {
+  const contexto = await navegador.newContext({
+    viewport: { width: 360, height: 740 },
+    deviceScaleFactor: 2,
+    isMobile: true,
+    hasTouch: true,
+  });
+  const telefone = await contexto.newPage();
+  await telefone.goto(endereco);
+  await telefone.waitForSelector('body[data-pronta]', { timeout: 30000 });
+  const largura = await telefone.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(largura <= 360, `a página tem ${largura} px de largura`);
+  await telefone.screenshot({ path: path.join(capturas, 'telefone.png') });
+  await contexto.close();
+});
+
+test('de um servidor, a página fica guardada e abre sem rede', async () => {
+  const http = await import('node:http');
+  const tipos = {
+    '.html': 'text/html',
+    '.js': 'text/javascript',
+    '.css': 'text/css',
+    '.png': 'image/png',
+    '.ttf': 'font/ttf',
+    '.otf': 'font/otf',
+  };
+  const servidor = http.createServer((pedido, resposta) => {
+    const caminho = path.join(site, decodeURIComponent(new URL(pedido.url, 'http://x').pathname));
+    const ficheiro = caminho.endsWith('/') ? path.join(caminho, 'index.html') : caminho;
+    if (!ficheiro.startsWith(site) || !fs.existsSync(ficheiro)) {
+      resposta.writeHead(404).end();
+      return;
+    }
+    resposta.writeHead(200, { 'Content-Type': tipos[path.extname(ficheiro)] || 'application/octet-stream' });
+    fs.createReadStream(ficheiro).pipe(resposta);
+  });
+  await new Promise((r) => servidor.listen(0, '127.0.0.1', r));
+  const contexto = await navegador.newContext();
+  try {
+    const p = await contexto.newPage();
+    const url = `http://127.0.0.1:${servidor.address().port}/index.html${ensaio ? '?motor=falso' : ''}`;
+    await p.goto(url);
+    await p.waitForSelector('body[data-pronta]', { timeout: 30000 });
+    await p.evaluate(() => navigator.serviceWorker.ready);
+    await contexto.setOffline(true);
+    await p.reload();
+    await p.waitForSelector('body[data-pronta]', { timeout: 30000 });
+    assert.equal(await p.locator('#fazer').isDisabled(), false);
+  } finally {
+    await contexto.close();
+    servidor.close();
+  }
+});
