@@ -232,6 +232,8 @@
     Estado.trabalhador = new Zelta.TTrabalhador();
     return Estado.trabalhador.Pronto();
   }
+  // As letras e o selo vêm do motor, pelo trabalhador que estiver ativo.
+  Zelta.LerRecurso = (nome) => Estado.trabalhador.Pronto().then((t) => t.Pedir('recurso', { nome }));
 
   // ---- a análise e a pré-visualização ----
 

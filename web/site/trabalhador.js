@@ -65,6 +65,17 @@ function ZeltaTrabalhador(ambiente, fabrica) {
       if (r.paginas > 0) EnviarPaginas(m, r.paginas);
       return r;
     },
+    // Os bytes de um recurso embutido no motor (uma letra do livro, o selo da licença), copiados da memória dele.
+    recurso: (m) => {
+      const pTamanho = Module._malloc(4);
+      try {
+        const p = Module.ccall('zelta_recurso', 'number', ['string', 'number'], [m.nome, pTamanho]);
+        const tamanho = Module.HEAP32[pTamanho >> 2];
+        return p ? Module.HEAPU8.slice(p, p + tamanho) : null;
+      } finally {
+        Module._free(pTamanho);
+      }
+    },
     reimprimir: (m) => {
       const r = Chamar('zelta_reimprimir', [m.livro, JSON.stringify(m.impressao)]);
       Enviar({ id: m.id, tipo: 'resultado', resultado: r });
@@ -84,6 +95,7 @@ function ZeltaTrabalhador(ambiente, fabrica) {
           printErr: () => {},
         };
         if (m.wasm) opcoes.wasmBinary = m.wasm;
+        if (m.recursos) opcoes.recursosDeEnsaio = m.recursos;
         Module = await fabrica(opcoes);
         Module.zeltaProgresso = opcoes.zeltaProgresso;
         Enviar({ tipo: 'pronto' });
@@ -169,7 +181,9 @@ function ZeltaTrabalhador(ambiente, fabrica) {
       });
       const wasm = BytesDoWasm();
       // Uma cópia: o original fica para o próximo trabalhador (cancelar arranca outro).
-      this.FWorker.postMessage({ tipo: 'iniciar', wasm: wasm ? wasm.slice().buffer : null });
+      // O motor de ensaio não traz recursos: os que houver na página (postos pelos testes) vão com ele.
+      const recursos = Zelta.MotorDeEnsaio() ? raiz.ZeltaRecursosDeEnsaio || null : null;
+      this.FWorker.postMessage({ tipo: 'iniciar', wasm: wasm ? wasm.slice().buffer : null, recursos });
     }
 
     Pronto() {

@@ -19,6 +19,24 @@ const temp = fs.mkdtempSync(path.join(web, 'teste-'));
 const ensaio = process.env.ZELTA_MOTOR_ENSAIO === '1' || !fs.existsSync(path.join(site, 'motor/zelta-motor.js'));
 const endereco = pathToFileURL(path.join(site, 'index.html')).href + (ensaio ? '?motor=falso' : '');
 
+// O motor de ensaio não traz as letras nem o selo: dão-se à página os ficheiros do sistema que o motor embute
+// (cmake/Recursos.cmake), pelo nome do recurso.
+function RecursosDeEnsaio() {
+  const cmake = fs.readFileSync(path.join(raiz, 'cmake/Recursos.cmake'), 'utf8');
+  const ficheiros = [...cmake.matchAll(/\/usr\/share\/fonts\/\S+?\.(?:ttf|otf)/g)].map((m) => m[0]);
+  ficheiros.push(path.join(raiz, 'data/CC_BY_NC_ND.png'));
+  const recursos = Object.fromEntries(
+    ficheiros.map((f) => [path.basename(f).replace(/\.\w+$/, ''), fs.readFileSync(f).toString('base64')])
+  );
+  return `self.ZeltaRecursosDeEnsaio = ${JSON.stringify(recursos)};`;
+}
+
+async function NovoContexto(opcoes) {
+  const contexto = await navegador.newContext(opcoes);
+  if (ensaio) await contexto.addInitScript({ content: RecursosDeEnsaio() });
+  return contexto;
+}
+
 let navegador;
 let pagina;
 const tempos = {};
@@ -82,7 +100,7 @@ async function Escolher(opcoes) {
 before(async () => {
   fs.mkdirSync(capturas, { recursive: true });
   navegador = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
-  const contexto = await navegador.newContext({ viewport: { width: 1366, height: 768 }, acceptDownloads: true });
+  const contexto = await NovoContexto({ viewport: { width: 1366, height: 768 }, acceptDownloads: true });
   pagina = await contexto.newPage();
   pagina.on('pageerror', (e) => console.log(`erro na página: ${e.message}`));
   const inicio = Date.now();
@@ -288,7 +306,7 @@ test('um livro de 100 puzzles de 20 × 20', { skip: ensaio && 'só com o motor d
 });
 
 test('num telefone (360 × 740) a página cabe na largura', async () => {
-  const contexto = await navegador.newContext({
+  const contexto = await NovoContexto({
     viewport: { width: 360, height: 740 },
     deviceScaleFactor: 2,
     isMobile: true,
@@ -324,7 +342,7 @@ test('de um servidor, a página fica guardada e abre sem rede', async () => {
     fs.createReadStream(ficheiro).pipe(resposta);
   });
   await new Promise((r) => servidor.listen(0, '127.0.0.1', r));
-  const contexto = await navegador.newContext();
+  const contexto = await NovoContexto();
   try {
     const p = await contexto.newPage();
     const url = `http://127.0.0.1:${servidor.address().port}/index.html${ensaio ? '?motor=falso' : ''}`;
