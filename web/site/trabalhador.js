@@ -76,6 +76,11 @@ function ZeltaTrabalhador(ambiente, fabrica) {
         Module._free(pTamanho);
       }
     },
+    // As páginas do último livro feito (o da pré-visualização, quando a página o reusa).
+    paginas: (m) => {
+      EnviarPaginas(m, m.total);
+      return null;
+    },
     reimprimir: (m) => {
       const r = Chamar('zelta_reimprimir', [m.livro, JSON.stringify(m.impressao)]);
       Enviar({ id: m.id, tipo: 'resultado', resultado: r });
@@ -154,6 +159,7 @@ function ZeltaTrabalhador(ambiente, fabrica) {
       this.FWorker = new Worker(UrlTrabalhador);
       this.FPedidos = new Map();
       this.FProximo = 1;
+      this.FUltimoLivro = null;
       this.FPronto = new Promise((resolver, rejeitar) => {
         this.FWorker.onmessage = (e) => {
           const m = e.data;
@@ -191,10 +197,26 @@ function ZeltaTrabalhador(ambiente, fabrica) {
     }
 
     // Um pedido ao motor: tipo e dados; ao: { progresso, resultado, pagina } opcionais.
+    // FUltimoLivro: o pedido (em texto) do último livro que o motor fez, de quem são as páginas que ele compõe; nulo
+    // depois de uma reimpressão ou de uma falha.
     Pedir(tipo, dados, ao) {
       const id = this.FProximo++;
+      const livro = tipo === 'livro' || tipo === 'reimprimir';
+      const chave = tipo === 'livro' ? JSON.stringify(dados.pedido) : null;
       return new Promise((resolver, rejeitar) => {
-        this.FPedidos.set(id, Object.assign({ resolver, rejeitar }, ao || {}));
+        const fim = livro
+          ? {
+              resolver: (r) => {
+                this.FUltimoLivro = chave;
+                resolver(r);
+              },
+              rejeitar: (e) => {
+                this.FUltimoLivro = null;
+                rejeitar(e);
+              },
+            }
+          : { resolver, rejeitar };
+        this.FPedidos.set(id, Object.assign(fim, ao || {}));
         this.FWorker.postMessage(Object.assign({ id, tipo }, dados || {}));
       });
     }

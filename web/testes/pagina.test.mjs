@@ -226,6 +226,21 @@ test('o livro por omissão sai em PDF com as letras embutidas e o texto que se e
     fs.readFileSync(await Descarregar('#descarregar-json', path.join(temp, 'omissao.json')), 'utf8')
   );
   assert.equal(json.puzzles.length, 30);
+  // A pré-visualização mostrava este livro: a grelha da sua página de puzzle é a do primeiro puzzle do JSON, e o
+  // livro descarregado é o que ela fez.
+  const grelha = await pagina.evaluate(() => {
+    const linhas = new Map();
+    for (const op of window.ZeltaPaginaDaPrevia.ops)
+      if (op[0] === 'T' && /^\p{L}$/u.test(op[3])) {
+        const y = Math.round(op[2]);
+        linhas.set(y, [...(linhas.get(y) || []), [op[1], op[3]]]);
+      }
+    return [...linhas.entries()]
+      .sort((a, b) => a[0] - b[0])
+      .map(([, l]) => l.sort((a, b) => a[0] - b[0]).map((c) => c[1]).join(''));
+  });
+  assert.deepEqual(grelha, json.puzzles[0].grelha);
+  assert.equal(await pagina.evaluate(() => window.ZeltaUltimoLivro.daPrevia), true);
   const palavra = json.puzzles[0].palavras[0].texto;
   ConferirPdf(pdf, { paginas, textos: ['Bichos da Quinta', palavra] });
 });
