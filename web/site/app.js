@@ -57,6 +57,7 @@
     // O livro da pré-visualização: o pedido (em texto) e a promessa do resultado do motor. «Fazer o livro» com o
     // mesmo pedido usa-o em vez de o fazer outra vez.
     livroDaPrevia: null,
+    progressoDaPrevia: null,
     previaEmCurso: false,
     previaDeNovo: false,
   };
@@ -235,7 +236,9 @@
     Temporizador = setTimeout(Atualizar, 250);
   }
 
-  async function Atualizar() {
+  // manterEstado: depois de um livro feito ou cancelado, a frase do estado fica (diz o que aconteceu); a
+  // pré-visualização e os avisos põem-se em dia.
+  async function Atualizar(manterEstado) {
     if (!Estado.trabalhador) return null;
     // Com um livro a fazer-se, a análise das opções novas fica para o fim dele.
     if (Estado.aTrabalhar) {
@@ -262,8 +265,10 @@
         DesenharPrevia();
         return;
       }
-      DizerMensagem('');
-      DizerEstado(a.resumo);
+      if (manterEstado !== true) {
+        DizerMensagem('');
+        DizerEstado(a.resumo);
+      }
       // A página já responde; a pré-visualização chega depois (o que falta dela devolve-se a quem espera).
       return { previa: PreviaDoLivro(versao, t, pedido).catch(FalhaDoMotor) };
     } catch (erro) {
@@ -304,7 +309,11 @@
   // a que se mostra; as anteriores folheiam-se).
   async function Previa(versao, t, tipo, dados, aoResultado) {
     const paginas = [];
-    const r = await t.Pedir(tipo, Object.assign({ previa: true }, dados), { pagina: (i, p) => (paginas[i] = p) });
+    const r = await t.Pedir(tipo, Object.assign({ previa: true }, dados), {
+      pagina: (i, p) => (paginas[i] = p),
+      // O progresso vai para a barra quando «Fazer o livro» espera por este livro.
+      progresso: (feitos, total) => Estado.progressoDaPrevia && Estado.progressoDaPrevia(feitos, total),
+    });
     if (aoResultado) aoResultado(r);
     if (versao !== Estado.versaoPrevia) return;
     if (r.fim !== 'gravado' && r.fim !== 'semPuzzles' && !r.paginas) {
@@ -401,8 +410,11 @@
       const t = Estado.trabalhador;
       const previa = Estado.livroDaPrevia;
       // Um livro da pré-visualização a meio, com estas opções: espera-se por ele em vez de começar outro.
-      if (previa && !previa.resultado && previa.pronto && previa.chave === JSON.stringify(pedido))
+      if (previa && !previa.resultado && previa.pronto && previa.chave === JSON.stringify(pedido)) {
+        Estado.progressoDaPrevia = ao.progresso;
         await previa.pronto.catch(() => {});
+        if (Estado.cancelado) throw Object.assign(new Error('cancelado'), { cancelado: true });
+      }
       // O livro da pré-visualização, se é este e ainda é o último que o motor fez: só faltam as páginas.
       const reusar =
         !Estado.livroAberto &&
@@ -463,7 +475,8 @@
       }
     } finally {
       ATrabalhar(false);
-      if (Estado.pendente) Atualizar();
+      Estado.progressoDaPrevia = null;
+      if (Estado.pendente) Atualizar(true);
     }
   }
 
