@@ -458,8 +458,6 @@ test('de um servidor, a página fica guardada e abre sem rede', async () => {
     '.js': 'text/javascript',
     '.css': 'text/css',
     '.png': 'image/png',
-    '.ttf': 'font/ttf',
-    '.otf': 'font/otf',
   };
   const servidor = http.createServer((pedido, resposta) => {
     const caminho = path.join(site, decodeURIComponent(new URL(pedido.url, 'http://x').pathname));
