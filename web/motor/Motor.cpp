@@ -9,6 +9,7 @@
 #include "cli/Argumentos.hpp"
 #include "cli/ConfigDoLivro.hpp"
 #include "core/Erro.hpp"
+#include "core/Recursos.hpp"
 #include "core/Texto.hpp"
 #include "layout/Paginas.hpp"
 #include "print/Autoria.hpp"
@@ -22,6 +23,7 @@
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <new>
@@ -417,6 +419,15 @@ EMSCRIPTEN_KEEPALIVE const char* zelta_pedido_de_ficheiro(const char* texto) {
                           {"rejeitadas", rejeitadas},
                           {"resumo", Utf8(LinhasDoRelatorio(lido.Relatorio).front())}});
     });
+}
+
+// Os bytes de um recurso embutido (as letras do livro, o selo da licença), sem cópia: a página lê-os daqui para o
+// PDF e para a pré-visualização em vez de os trazer outra vez no site. O tamanho vai para *tamanho; sem o recurso,
+// devolve nulo e tamanho 0.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* zelta_recurso(const char* nome, std::int32_t* tamanho) {
+    const auto bytes = VerRecurso(DeUtf8(nome));
+    *tamanho = bytes ? static_cast<std::int32_t>(bytes->size()) : 0;
+    return bytes ? bytes->data() : nullptr;
 }
 
 } // extern "C"

@@ -8,22 +8,6 @@
   const $ = (id) => doc.getElementById(id);
 
   const LISTA_PROPRIA = '__propria';
-  // As opções dos puzzles: mudá-las tira outra semente (como na janela); as de impressão não.
-  const ChavesPuzzles = [
-    'livro',
-    'tamanho',
-    'direcoes',
-    'min-letras',
-    'max-letras',
-    'palavras',
-    'acentos',
-    'dificuldade',
-    'secretas',
-    'forma',
-    'mensagem',
-    'palavrasProprias',
-    'puzzles',
-  ];
   const ChavesTexto = [
     'titulo',
     'direcoes',
@@ -63,7 +47,6 @@
     trabalhador: null,
     catalogo: null,
     semente: 0,
-    ultimoPuzzles: '',
     aTrabalhar: false,
     cancelado: false,
     livro: null, // { resultado, paginas, pdf, nome }
@@ -71,6 +54,12 @@
     previa: { paginas: [], atual: 0 },
     mexidas: new Set(), // as opções que o utilizador mudou
     versaoPrevia: 0,
+    // O livro da pré-visualização: o pedido (em texto) e a promessa do resultado do motor. «Fazer o livro» com o
+    // mesmo pedido usa-o em vez de o fazer outra vez.
+    livroDaPrevia: null,
+    progressoDaPrevia: null,
+    previaEmCurso: false,
+    previaDeNovo: false,
   };
 
   // ---- o estado e as mensagens ----
@@ -232,6 +221,8 @@
     Estado.trabalhador = new Zelta.TTrabalhador();
     return Estado.trabalhador.Pronto();
   }
+  // As letras e o selo vêm do motor, pelo trabalhador que estiver ativo.
+  Zelta.LerRecurso = (nome) => Estado.trabalhador.Pronto().then((t) => t.Pedir('recurso', { nome }));
 
   // ---- a análise e a pré-visualização ----
 
@@ -240,21 +231,14 @@
     const chave = e && e.target && e.target.id ? e.target.id.replace(/^o-/, '') : '';
     if (chave) Estado.mexidas.add(chave);
     MostrarCamposDependentes();
-    // Outras opções dos puzzles, outro sorteio.
-    if (ChavesPuzzles.includes(chave) || (e && e.target && e.target.id === 'tipo-mensagem')) {
-      const p = Pedido();
-      const assinatura = JSON.stringify(ChavesPuzzles.map((k) => p[k]));
-      if (assinatura !== Estado.ultimoPuzzles) {
-        Estado.ultimoPuzzles = assinatura;
-        Estado.semente = NovaSemente();
-        $('o-semente').placeholder = `sorteada: ${Estado.semente}`;
-      }
-    }
+    // A semente fica a mesma (a sorteada ao abrir ou a escrita): a pré-visualização é o livro que se faz.
     clearTimeout(Temporizador);
     Temporizador = setTimeout(Atualizar, 250);
   }
 
-  async function Atualizar() {
+  // manterEstado: depois de um livro feito ou cancelado, a frase do estado fica (diz o que aconteceu); a
+  // pré-visualização e os avisos põem-se em dia.
+  async function Atualizar(manterEstado) {
     if (!Estado.trabalhador) return null;
     // Com um livro a fazer-se, a análise das opções novas fica para o fim dele.
     if (Estado.aTrabalhar) {
@@ -281,14 +265,12 @@
         DesenharPrevia();
         return;
       }
-      DizerMensagem('');
-      DizerEstado(a.resumo);
+      if (manterEstado !== true) {
+        DizerMensagem('');
+        DizerEstado(a.resumo);
+      }
       // A página já responde; a pré-visualização chega depois (o que falta dela devolve-se a quem espera).
-      return {
-        previa: Previa(versao, t, 'livro', {
-          pedido: Object.assign({}, pedido, { puzzles: PuzzlesDaPrevia(pedido) }),
-        }).catch(FalhaDoMotor),
-      };
+      return { previa: PreviaDoLivro(versao, t, pedido).catch(FalhaDoMotor) };
     } catch (erro) {
       FalhaDoMotor(erro);
     }
@@ -299,21 +281,40 @@
     if (!erro.cancelado) DizerMensagem(`O motor falhou: ${erro.message}`, true);
   }
 
-  // Quantos puzzles tem o livro da pré-visualização. Um livro pequeno faz-se inteiro (a pré-visualização é então
-  // o começo do livro que se descarrega); num grande, que levaria segundos a cada mudança, só o mínimo que o
-  // grupo aceita (um puzzle por tema), com as mesmas opções.
-  function PuzzlesDaPrevia(pedido) {
-    const pedidos = pedido.puzzles || Number($('o-puzzles').value) || 1;
-    if (pedidos <= 40) return pedidos;
-    const grupo = ((Estado.catalogo && Estado.catalogo.grupos) || []).find((g) => g.nome === pedido.livro);
-    return Math.min(pedidos, Math.max(1, grupo && grupo.temas ? grupo.temas.length : 1));
+  // A pré-visualização de um livro novo é o próprio livro, feito com a semente escolhida (o motor faz 500 puzzles
+  // em menos de um segundo). Uma só corrida de cada vez: um pedido que chega a meio fica para o fim dela, e só o
+  // mais recente se faz.
+  async function PreviaDoLivro(versao, t, pedido) {
+    if (Estado.previaEmCurso) {
+      Estado.previaDeNovo = true;
+      return;
+    }
+    Estado.previaEmCurso = true;
+    const chave = JSON.stringify(pedido);
+    const livro = { chave, trabalhador: t, resultado: null };
+    Estado.livroDaPrevia = livro;
+    try {
+      livro.pronto = Previa(versao, t, 'livro', { pedido }, (r) => (livro.resultado = r));
+      await livro.pronto;
+    } finally {
+      Estado.previaEmCurso = false;
+      if (Estado.previaDeNovo) {
+        Estado.previaDeNovo = false;
+        Atualizar();
+      }
+    }
   }
 
   // A pré-visualização: o livro com as mesmas opções e a mesma semente, até à primeira página de puzzle (que é
   // a que se mostra; as anteriores folheiam-se).
-  async function Previa(versao, t, tipo, dados) {
+  async function Previa(versao, t, tipo, dados, aoResultado) {
     const paginas = [];
-    const r = await t.Pedir(tipo, Object.assign({ previa: true }, dados), { pagina: (i, p) => (paginas[i] = p) });
+    const r = await t.Pedir(tipo, Object.assign({ previa: true }, dados), {
+      pagina: (i, p) => (paginas[i] = p),
+      // O progresso vai para a barra quando «Fazer o livro» espera por este livro.
+      progresso: (feitos, total) => Estado.progressoDaPrevia && Estado.progressoDaPrevia(feitos, total),
+    });
+    if (aoResultado) aoResultado(r);
     if (versao !== Estado.versaoPrevia) return;
     if (r.fim !== 'gravado' && r.fim !== 'semPuzzles' && !r.paginas) {
       DizerMensagem(r.mensagem, true);
@@ -324,6 +325,8 @@
         `Livro aberto: ${Estado.livroAberto.nome}. «Fazer o livro» imprime-o outra vez com estas opções de impressão.`
       );
     Estado.previa = { paginas, atual: paginas.length - 1 };
+    // A página mostrada, para os testes a compararem com o livro descarregado.
+    raiz.ZeltaPaginaDaPrevia = paginas[paginas.length - 1];
     await DesenharPrevia();
   }
 
@@ -404,9 +407,32 @@
           if (i % 8 === 0 || i === total - 1) Progresso(i + 1, total, `A compor as páginas: ${i + 1} de ${total}.`);
         },
       };
-      const r = Estado.livroAberto
-        ? await Estado.trabalhador.Pedir('reimprimir', { livro: Estado.livroAberto.texto, impressao: Impressao() }, ao)
-        : await Estado.trabalhador.Pedir('livro', { pedido }, ao);
+      const t = Estado.trabalhador;
+      const previa = Estado.livroDaPrevia;
+      // Um livro da pré-visualização a meio, com estas opções: espera-se por ele em vez de começar outro.
+      if (previa && !previa.resultado && previa.pronto && previa.chave === JSON.stringify(pedido)) {
+        Estado.progressoDaPrevia = ao.progresso;
+        await previa.pronto.catch(() => {});
+        if (Estado.cancelado) throw Object.assign(new Error('cancelado'), { cancelado: true });
+      }
+      // O livro da pré-visualização, se é este e ainda é o último que o motor fez: só faltam as páginas.
+      const reusar =
+        !Estado.livroAberto &&
+        previa &&
+        previa.resultado &&
+        previa.chave === JSON.stringify(pedido) &&
+        previa.trabalhador === t &&
+        t.FUltimoLivro === previa.chave;
+      let r;
+      if (reusar) {
+        r = previa.resultado;
+        ao.resultado(r);
+        await t.Pedir('paginas', { total: r.paginas }, ao);
+      } else if (Estado.livroAberto) {
+        r = await t.Pedir('reimprimir', { livro: Estado.livroAberto.texto, impressao: Impressao() }, ao);
+      } else {
+        r = await t.Pedir('livro', { pedido }, ao);
+      }
       DizerAvisos(r.avisos);
       if (!r.paginas || (r.fim !== 'gravado' && r.fim !== 'semPuzzles')) {
         DizerEstado('Nenhum livro feito.');
@@ -439,7 +465,7 @@
       if (r.fim === 'semPuzzles' || r.mensagem) DizerMensagem(r.mensagem, r.fim !== 'gravado');
       $('descarregar-pdf').disabled = false;
       $('descarregar-json').disabled = !r.livro;
-      raiz.ZeltaUltimoLivro = { paginas: r.paginas, ms: performance.now() - inicio };
+      raiz.ZeltaUltimoLivro = { paginas: r.paginas, ms: performance.now() - inicio, daPrevia: !!reusar };
     } catch (erro) {
       if (erro.cancelado) {
         DizerEstado('Cancelado: nenhum livro foi feito.');
@@ -449,7 +475,8 @@
       }
     } finally {
       ATrabalhar(false);
-      if (Estado.pendente) Atualizar();
+      Estado.progressoDaPrevia = null;
+      if (Estado.pendente) Atualizar(true);
     }
   }
 
@@ -581,7 +608,6 @@
       PreencherCatalogo(await Estado.trabalhador.Pedir('catalogo'));
       Estado.semente = NovaSemente();
       $('o-semente').placeholder = `sorteada: ${Estado.semente}`;
-      Estado.ultimoPuzzles = JSON.stringify(ChavesPuzzles.map((k) => Pedido()[k]));
       if (Zelta.MotorDeEnsaio()) doc.body.dataset.motor = 'ensaio';
       const r = await Atualizar();
       doc.body.dataset.pronta = String(Math.round(performance.now() - inicio));

@@ -301,6 +301,7 @@ function ZeltaFonteMotorFalso() {
     Module.lengthBytesUTF8 = (t) => new TextEncoder().encode(t).length;
     Module.stringToUTF8 = (t, ptr) => memoria.set(ptr, t);
     Module.UTF8ToString = (ptr) => memoria.get(ptr) || '';
+    Module.HEAP32 = {};
     let resposta = 0;
     const devolver = (obj) => {
       if (resposta) memoria.delete(resposta);
@@ -315,6 +316,15 @@ function ZeltaFonteMotorFalso() {
       zelta_reimprimir: (livro, impressao) => devolver(Reimprimir(memoria.get(livro), ler(impressao))),
       zelta_pagina: (i) => devolver(Pagina(i)),
       zelta_pedido_de_ficheiro: (ptr) => devolver(Ficheiro(memoria.get(ptr) || '')),
+      // Os recursos que a página lhe deu (em base64), numa memória só para eles: o ponteiro é 1.
+      zelta_recurso: (nome, pTamanho) => {
+        const base64 = (Module.recursosDeEnsaio || {})[nome];
+        const b = base64 ? atob(base64) : '';
+        Module.HEAPU8 = new Uint8Array(b.length + 1);
+        for (let i = 0; i < b.length; i++) Module.HEAPU8[i + 1] = b.charCodeAt(i);
+        Module.HEAP32[pTamanho >> 2] = b.length;
+        return b.length ? 1 : 0;
+      },
     };
     Module.ccall = (nome, _tipo, _tipos, args) => funcoes[nome](...(args || []));
     Module.cwrap =

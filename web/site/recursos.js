@@ -1,45 +1,25 @@
-// As letras do livro e o selo da licença, em bytes (para o PDF) e como FontFace (para a pré-visualização).
-// Aberta de uma pasta (file://), o Chromium não deixa ler ficheiros com fetch: os bytes vêm em base64 num script
-// (fontes/NOME.js, imagens/NOME.js), que se carrega com um <script> (o que o file:// deixa) só quando faz falta;
-// num servidor, o mesmo.
+// As letras do livro e o selo da licença, em bytes (para o PDF) e como FontFace (para a pré-visualização). Vêm
+// do motor, que já os traz embutidos (os mesmos do programa nativo): o site não os leva outra vez.
 (function (raiz) {
   'use strict';
   const Zelta = (raiz.Zelta = raiz.Zelta || {});
 
+  // Quem lê um recurso do motor: nome → Promise<Uint8Array|null>; a página liga-o ao seu trabalhador.
+  Zelta.LerRecurso = null;
+
+  // Os bytes de um recurso, pedidos uma só vez. Um pedido perdido (o trabalhador terminado por «Cancelar»)
+  // não fica guardado: o próximo pede outra vez.
   const Pendentes = new Map();
-  const Bytes = new Map();
-
-  // Cada script de recurso chama isto com o nome do ficheiro e os bytes em base64.
-  Zelta.RegistarRecurso = function (nome, base64) {
-    const b = raiz.atob(base64);
-    const u = new Uint8Array(b.length);
-    for (let i = 0; i < b.length; i++) u[i] = b.charCodeAt(i);
-    Bytes.set(nome, u);
-  };
-
-  function PorScript(caminho, nome) {
-    return new Promise((resolver, rejeitar) => {
-      const s = raiz.document.createElement('script');
-      s.src = `${caminho}.js`;
-      s.onload = () => (Bytes.has(nome) ? resolver(Bytes.get(nome)) : rejeitar(new Error(`Falta ${caminho}.`)));
-      s.onerror = () => rejeitar(new Error(`Não foi possível ler ${caminho}.`));
-      raiz.document.head.appendChild(s);
-    });
-  }
-
-  // Os bytes de um recurso do site (pasta/nome), lidos uma só vez.
-  function Recurso(pasta, nome) {
-    if (Bytes.has(nome)) return Promise.resolve(Bytes.get(nome));
+  function Recurso(nome) {
     if (!Pendentes.has(nome)) {
-      const caminho = `${pasta}/${nome}`;
-      const p = PorScript(caminho, nome);
-      Pendentes.set(
-        nome,
-        p.then((u) => {
-          Bytes.set(nome, u);
+      const p = Promise.resolve()
+        .then(() => Zelta.LerRecurso(nome))
+        .then((u) => {
+          if (!u) throw new Error(`O motor não tem o recurso ${nome}.`);
           return u;
-        })
-      );
+        });
+      p.catch(() => Pendentes.delete(nome));
+      Pendentes.set(nome, p);
     }
     return Pendentes.get(nome);
   }
@@ -62,8 +42,9 @@
     return Scripts.get(caminho);
   };
 
-  Zelta.BytesLetra = (i) => Recurso('fontes', Zelta.NomesLetras[i]);
-  Zelta.BytesImagem = (nome) => Recurso('imagens', `${nome}.png`);
+  // O nome de um recurso é o do seu ficheiro sem a extensão.
+  Zelta.BytesLetra = (i) => Recurso(Zelta.NomesLetras[i].replace(/\.\w+$/, ''));
+  Zelta.BytesImagem = (nome) => Recurso(nome);
 
   // As letras como FontFace, para o canvas: ZeltaLetra0…5.
   const Registadas = new Map();

@@ -65,6 +65,22 @@ function ZeltaTrabalhador(ambiente, fabrica) {
       if (r.paginas > 0) EnviarPaginas(m, r.paginas);
       return r;
     },
+    // Os bytes de um recurso embutido no motor (uma letra do livro, o selo da licença), copiados da memória dele.
+    recurso: (m) => {
+      const pTamanho = Module._malloc(4);
+      try {
+        const p = Module.ccall('zelta_recurso', 'number', ['string', 'number'], [m.nome, pTamanho]);
+        const tamanho = Module.HEAP32[pTamanho >> 2];
+        return p ? Module.HEAPU8.slice(p, p + tamanho) : null;
+      } finally {
+        Module._free(pTamanho);
+      }
+    },
+    // As páginas do último livro feito (o da pré-visualização, quando a página o reusa).
+    paginas: (m) => {
+      EnviarPaginas(m, m.total);
+      return null;
+    },
     reimprimir: (m) => {
       const r = Chamar('zelta_reimprimir', [m.livro, JSON.stringify(m.impressao)]);
       Enviar({ id: m.id, tipo: 'resultado', resultado: r });
@@ -84,6 +100,7 @@ function ZeltaTrabalhador(ambiente, fabrica) {
           printErr: () => {},
         };
         if (m.wasm) opcoes.wasmBinary = m.wasm;
+        if (m.recursos) opcoes.recursosDeEnsaio = m.recursos;
         Module = await fabrica(opcoes);
         Module.zeltaProgresso = opcoes.zeltaProgresso;
         Enviar({ tipo: 'pronto' });
@@ -142,6 +159,7 @@ function ZeltaTrabalhador(ambiente, fabrica) {
       this.FWorker = new Worker(UrlTrabalhador);
       this.FPedidos = new Map();
       this.FProximo = 1;
+      this.FUltimoLivro = null;
       this.FPronto = new Promise((resolver, rejeitar) => {
         this.FWorker.onmessage = (e) => {
           const m = e.data;
@@ -169,7 +187,9 @@ function ZeltaTrabalhador(ambiente, fabrica) {
       });
       const wasm = BytesDoWasm();
       // Uma cópia: o original fica para o próximo trabalhador (cancelar arranca outro).
-      this.FWorker.postMessage({ tipo: 'iniciar', wasm: wasm ? wasm.slice().buffer : null });
+      // O motor de ensaio não traz recursos: os que houver na página (postos pelos testes) vão com ele.
+      const recursos = Zelta.MotorDeEnsaio() ? raiz.ZeltaRecursosDeEnsaio || null : null;
+      this.FWorker.postMessage({ tipo: 'iniciar', wasm: wasm ? wasm.slice().buffer : null, recursos });
     }
 
     Pronto() {
@@ -177,10 +197,26 @@ function ZeltaTrabalhador(ambiente, fabrica) {
     }
 
     // Um pedido ao motor: tipo e dados; ao: { progresso, resultado, pagina } opcionais.
+    // FUltimoLivro: o pedido (em texto) do último livro que o motor fez, de quem são as páginas que ele compõe; nulo
+    // depois de uma reimpressão ou de uma falha.
     Pedir(tipo, dados, ao) {
       const id = this.FProximo++;
+      const livro = tipo === 'livro' || tipo === 'reimprimir';
+      const chave = tipo === 'livro' ? JSON.stringify(dados.pedido) : null;
       return new Promise((resolver, rejeitar) => {
-        this.FPedidos.set(id, Object.assign({ resolver, rejeitar }, ao || {}));
+        const fim = livro
+          ? {
+              resolver: (r) => {
+                this.FUltimoLivro = chave;
+                resolver(r);
+              },
+              rejeitar: (e) => {
+                this.FUltimoLivro = null;
+                rejeitar(e);
+              },
+            }
+          : { resolver, rejeitar };
+        this.FPedidos.set(id, Object.assign(fim, ao || {}));
         this.FWorker.postMessage(Object.assign({ id, tipo }, dados || {}));
       });
     }

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import zlib from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -18,6 +19,24 @@ const capturas = path.join(web, 'capturas');
 const temp = fs.mkdtempSync(path.join(web, 'teste-'));
 const ensaio = process.env.ZELTA_MOTOR_ENSAIO === '1' || !fs.existsSync(path.join(site, 'motor/zelta-motor.js'));
 const endereco = pathToFileURL(path.join(site, 'index.html')).href + (ensaio ? '?motor=falso' : '');
+
+// O motor de ensaio não traz as letras nem o selo: dão-se à página os ficheiros do sistema que o motor embute
+// (cmake/Recursos.cmake), pelo nome do recurso.
+function RecursosDeEnsaio() {
+  const cmake = fs.readFileSync(path.join(raiz, 'cmake/Recursos.cmake'), 'utf8');
+  const ficheiros = [...cmake.matchAll(/\/usr\/share\/fonts\/\S+?\.(?:ttf|otf)/g)].map((m) => m[0]);
+  ficheiros.push(path.join(raiz, 'data/CC_BY_NC_ND.png'));
+  const recursos = Object.fromEntries(
+    ficheiros.map((f) => [path.basename(f).replace(/\.\w+$/, ''), fs.readFileSync(f).toString('base64')])
+  );
+  return `self.ZeltaRecursosDeEnsaio = ${JSON.stringify(recursos)};`;
+}
+
+async function NovoContexto(opcoes) {
+  const contexto = await navegador.newContext(opcoes);
+  if (ensaio) await contexto.addInitScript({ content: RecursosDeEnsaio() });
+  return contexto;
+}
 
 let navegador;
 let pagina;
@@ -82,7 +101,7 @@ async function Escolher(opcoes) {
 before(async () => {
   fs.mkdirSync(capturas, { recursive: true });
   navegador = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
-  const contexto = await navegador.newContext({ viewport: { width: 1366, height: 768 }, acceptDownloads: true });
+  const contexto = await NovoContexto({ viewport: { width: 1366, height: 768 }, acceptDownloads: true });
   pagina = await contexto.newPage();
   pagina.on('pageerror', (e) => console.log(`erro na página: ${e.message}`));
   const inicio = Date.now();
@@ -208,6 +227,26 @@ test('o livro por omissão sai em PDF com as letras embutidas e o texto que se e
     fs.readFileSync(await Descarregar('#descarregar-json', path.join(temp, 'omissao.json')), 'utf8')
   );
   assert.equal(json.puzzles.length, 30);
+  // A pré-visualização mostrava este livro: a grelha da sua página de puzzle é a do primeiro puzzle do JSON, e o
+  // livro descarregado é o que ela fez.
+  const grelha = await pagina.evaluate(() => {
+    const linhas = new Map();
+    for (const op of window.ZeltaPaginaDaPrevia.ops)
+      if (op[0] === 'T' && /^\p{L}$/u.test(op[3])) {
+        const y = Math.round(op[2]);
+        linhas.set(y, [...(linhas.get(y) || []), [op[1], op[3]]]);
+      }
+    return [...linhas.entries()]
+      .sort((a, b) => a[0] - b[0])
+      .map(([, l]) =>
+        l
+          .sort((a, b) => a[0] - b[0])
+          .map((c) => c[1])
+          .join('')
+      );
+  });
+  assert.deepEqual(grelha, json.puzzles[0].grelha);
+  assert.equal(await pagina.evaluate(() => window.ZeltaUltimoLivro.daPrevia), true);
   const palavra = json.puzzles[0].palavras[0].texto;
   ConferirPdf(pdf, { paginas, textos: ['Bichos da Quinta', palavra] });
 });
@@ -287,8 +326,117 @@ test('um livro de 100 puzzles de 20 × 20', { skip: ensaio && 'só com o motor d
   ConferirPdf(pdf, { paginas: await pagina.evaluate(() => window.ZeltaUltimoLivro.paginas), textos: [] });
 });
 
+// As páginas de um PDF desenhadas pelo poppler a 60 dpi, em cinzento: [{ largura, altura, px }].
+function Desenhar(pdf) {
+  const prefixo = path.join(temp, path.basename(pdf, '.pdf'));
+  execFileSync('pdftoppm', ['-r', '60', '-gray', pdf, prefixo]);
+  return fs
+    .readdirSync(temp)
+    .filter((f) => f.startsWith(`${path.basename(prefixo)}-`) && f.endsWith('.pgm'))
+    .sort()
+    .map((f) => {
+      const b = fs.readFileSync(path.join(temp, f));
+      // P5, largura, altura, 255, e um só espaço antes dos bytes.
+      const m = b.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);
+      return { largura: Number(m[1]), altura: Number(m[2]), px: b.subarray(m[0].length) };
+    });
+}
+
+// Duas páginas lado a lado num PNG cinzento de 8 bits.
+function GravarLadoALado(a, b, destino) {
+  const largura = a.largura + 10 + b.largura;
+  const altura = Math.max(a.altura, b.altura);
+  const linhas = Buffer.alloc((largura + 1) * altura, 128);
+  for (let y = 0; y < altura; y++) {
+    linhas[y * (largura + 1)] = 0;
+    if (y < a.altura) a.px.copy(linhas, y * (largura + 1) + 1, y * a.largura, (y + 1) * a.largura);
+    if (y < b.altura) b.px.copy(linhas, y * (largura + 1) + 1 + a.largura + 10, y * b.largura, (y + 1) * b.largura);
+  }
+  const bloco = (tipo, dados) => {
+    const t = Buffer.concat([Buffer.from(tipo, 'latin1'), dados]);
+    const n = Buffer.alloc(4);
+    n.writeUInt32BE(dados.length);
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(zlib.crc32(t));
+    return Buffer.concat([n, t, crc]);
+  };
+  const cabecalho = Buffer.alloc(13);
+  cabecalho.writeUInt32BE(largura, 0);
+  cabecalho.writeUInt32BE(altura, 4);
+  cabecalho[8] = 8; // bits por píxel, cinzento (tipo 0)
+  fs.writeFileSync(
+    destino,
+    Buffer.concat([
+      Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+      bloco('IHDR', cabecalho),
+      bloco('IDAT', zlib.deflateSync(linhas)),
+      bloco('IEND', Buffer.alloc(0)),
+    ])
+  );
+}
+
+// Os mesmos livros feitos na página e pelo zelta-livro nativo (mesma semente e opções), página a página: a parte
+// dos píxeis que diferem mais do que LIMIAR_CINZA. O PDF da página desenha as letras com outro programa (pdf-lib
+// em vez do cairo) e as posições saem arredondadas de outra maneira: a 60 dpi, isso só muda a orla anti-aliased
+// das letras e dos traços em poucos níveis de cinzento; uma letra trocada, uma linha ou uma página fora do sítio
+// mudam píxeis de fundo para tinta, em centenas de níveis. Com 96, as mesmas páginas diferem em 0,3 a 0,7 % dos
+// píxeis e uma página de outro puzzle em 4 % ou mais: 1 % deixa folga sem deixar passar uma grelha diferente.
+const LIMIAR_CINZA = 96;
+const MAXIMO_DIFERENTES = 0.01;
+const nativo = process.env.ZELTA_LIVRO_NATIVO;
+
+test(
+  'os livros da página são os do zelta-livro nativo, página a página',
+  { skip: (ensaio || !nativo) && 'só com o motor do site e o zelta-livro nativo' },
+  async () => {
+    const temas = fs.mkdtempSync(path.join(temp, 'temas-'));
+    const livros = [
+      { nome: 'omissao', opcoes: {}, argumentos: [] },
+      {
+        nome: '6x9-letra-grande',
+        opcoes: { 'o-formato': '6x9', 'o-letra-grande': true, 'o-tamanho': 10, 'o-puzzles': 10 },
+        argumentos: ['--formato', '6x9', '--letra-grande', '--tamanho', '10', '--puzzles', '10'],
+      },
+    ];
+    for (const livro of livros) {
+      // Uma página acabada de abrir: só as opções deste livro se dão.
+      await pagina.reload();
+      await pagina.waitForSelector('body[data-previa]', { timeout: 30000 });
+      await Escolher(Object.assign({ 'o-semente': 4242 }, livro.opcoes));
+      assert.equal(await pagina.locator('#fazer').isDisabled(), false, await pagina.locator('#mensagem').textContent());
+      const { pdf } = await FazerEDescarregar(`web-${livro.nome}`);
+      fs.copyFileSync(pdf, path.join(capturas, `web-${livro.nome}.pdf`));
+      const pdfNativo = path.join(capturas, `nativo-${livro.nome}.pdf`);
+      execFileSync(nativo, [...livro.argumentos, '--semente', '4242', '--temas', temas, '--saida', pdfNativo]);
+      const web = Desenhar(pdf);
+      const nat = Desenhar(pdfNativo);
+      assert.equal(web.length, nat.length, `${livro.nome}: ${web.length} páginas na web, ${nat.length} no nativo`);
+      const partes = web.map((w, i) => {
+        const n = nat[i];
+        assert.deepEqual([w.largura, w.altura], [n.largura, n.altura], `${livro.nome}, página ${i + 1}`);
+        let diferentes = 0;
+        for (let k = 0; k < w.px.length; k++) if (Math.abs(w.px[k] - n.px[k]) > LIMIAR_CINZA) diferentes++;
+        return diferentes / w.px.length;
+      });
+      console.log(
+        `diferença web/nativo: ${livro.nome}: ${partes.map((p, i) => `${i + 1}: ${(p * 100).toFixed(2)} %`).join(', ')}`
+      );
+      for (const [i, p] of partes.entries())
+        assert.ok(
+          p <= MAXIMO_DIFERENTES,
+          `${livro.nome}, página ${i + 1}: ${(p * 100).toFixed(2)} % dos píxeis diferem`
+        );
+      if (livro.nome === 'omissao') {
+        // O primeiro puzzle (página 4) e uma página de soluções, lado a lado (a da página à esquerda).
+        GravarLadoALado(web[3], nat[3], path.join(capturas, 'lado-a-lado-puzzle.png'));
+        GravarLadoALado(web.at(-2), nat.at(-2), path.join(capturas, 'lado-a-lado-solucoes.png'));
+      }
+    }
+  }
+);
+
 test('num telefone (360 × 740) a página cabe na largura', async () => {
-  const contexto = await navegador.newContext({
+  const contexto = await NovoContexto({
     viewport: { width: 360, height: 740 },
     deviceScaleFactor: 2,
     isMobile: true,
@@ -310,8 +458,6 @@ test('de um servidor, a página fica guardada e abre sem rede', async () => {
     '.js': 'text/javascript',
     '.css': 'text/css',
     '.png': 'image/png',
-    '.ttf': 'font/ttf',
-    '.otf': 'font/otf',
   };
   const servidor = http.createServer((pedido, resposta) => {
     const caminho = path.join(site, decodeURIComponent(new URL(pedido.url, 'http://x').pathname));
@@ -324,7 +470,7 @@ test('de um servidor, a página fica guardada e abre sem rede', async () => {
     fs.createReadStream(ficheiro).pipe(resposta);
   });
   await new Promise((r) => servidor.listen(0, '127.0.0.1', r));
-  const contexto = await navegador.newContext();
+  const contexto = await NovoContexto();
   try {
     const p = await contexto.newPage();
     const url = `http://127.0.0.1:${servidor.address().port}/index.html${ensaio ? '?motor=falso' : ''}`;
