@@ -493,18 +493,37 @@ test(
     GravarLadoALado(w, n, path.join(capturas, 'lado-a-lado-capa.png'));
     assert.ok(diferenca <= MAXIMO_DIFERENTES, `capa: ${(diferenca * 100).toFixed(2)} % dos píxeis diferem`);
 
-    // Com um ISBN, a capa leva o código de barras, que esta edição não desenha: a página diz porquê.
+    // Com um ISBN, o código de barras no verso: as barras a 300 dpi como as do programa, e o zbarimg lê-o.
     await Escolher({ 'o-isbn': '978-972-0-04858-5' });
-    await pagina.click('#fazer');
-    await pagina.waitForFunction(
-      () => /Sem capa para impressão/.test(document.querySelector('#mensagem').textContent),
-      null,
-      {
-        timeout: 120000,
-      }
-    );
-    assert.match(await pagina.locator('#mensagem').textContent(), /código de barras do ISBN/);
-    assert.equal(await pagina.locator('#descarregar-capa').isDisabled(), true);
+    await FazerEDescarregar('web-livro-capa-isbn');
+    await pagina.waitForFunction(() => !document.querySelector('#descarregar-capa').disabled);
+    const capaIsbn = await Descarregar('#descarregar-capa', path.join(temp, 'web-capa-isbn.pdf'));
+    fs.copyFileSync(capaIsbn, path.join(capturas, 'web-capa-isbn.pdf'));
+    const capaIsbnNativa = path.join(capturas, 'nativo-capa-isbn.pdf');
+    execFileSync(nativo, [
+      ...['--semente', '4242', '--titulo', titulo, '--autor', 'Ana Lopes', '--cor', 'azul', '--sinopse', sinopse],
+      ...['--isbn', '978-972-0-04858-5', '--papel', 'creme', '--temas', temas],
+      ...['--saida', path.join(temp, 'nativo-livro-capa-isbn.pdf'), '--capa', capaIsbnNativa],
+    ]);
+    // O canto do código de barras (2 × 1,2 pol. a 1/4 pol. do corte e da dobra do verso, numa folha A4), a 300 dpi:
+    // as barras comparam-se na faixa do meio, sem os algarismos, que a 300 dpi cada programa desenha à sua maneira.
+    const x = Math.round((((210 / 25.4) * 72 + 9 - 162) * 300) / 72);
+    const y = Math.round(((altura - 9 - 18 - 86.4) * 300) / 72);
+    const recorte = (pdf, nome, dy, h) => {
+      const prefixo = path.join(temp, nome);
+      const janela = ['-x', x, '-y', y + dy, '-W', 600, '-H', h].map(String);
+      execFileSync('pdftoppm', ['-r', '300', '-gray', ...janela, '-singlefile', pdf, prefixo]);
+      const b = fs.readFileSync(`${prefixo}.pgm`);
+      const m = b.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);
+      return { ficheiro: `${prefixo}.pgm`, largura: Number(m[1]), altura: Number(m[2]), px: b.subarray(m[0].length) };
+    };
+    const [bw, bn] = [recorte(capaIsbn, 'barras-web', 70, 220), recorte(capaIsbnNativa, 'barras-nativo', 70, 220)];
+    const diferencaBarras = PixeisDiferentes(bw, bn);
+    console.log(`diferença web/nativo: barras do código de barras a 300 dpi: ${(diferencaBarras * 100).toFixed(2)} %`);
+    GravarLadoALado(bw, bn, path.join(capturas, 'lado-a-lado-codigo-de-barras.png'));
+    assert.ok(diferencaBarras <= MAXIMO_DIFERENTES, `barras: ${(diferencaBarras * 100).toFixed(2)} %`);
+    const inteiro = recorte(capaIsbn, 'codigo-web', 0, 360);
+    assert.match(execFileSync('zbarimg', ['-q', inteiro.ficheiro], { encoding: 'utf8' }), /EAN-13:9789720048585/);
   }
 );
 

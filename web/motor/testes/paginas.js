@@ -87,11 +87,15 @@ require(path.resolve(process.argv[2]))().then((M) => {
   for (const tipo of ["V", "F"]) assert(creme.ops.some((op) => op[0] === tipo), `a capa não tem ${tipo}`);
   assert(creme.ops.some((op) => op[0] === "V" && op[3] === "Sopas do Rio"));
   assert.strictEqual(capa({ papel: "cinzento" }).fim, "recusado");
-  // O código de barras do ISBN não se faz no navegador: a capa que o leva recusa-se com a frase, sem parar o motor.
-  assert.strictEqual(fazer({ semente: 7, autor: "Rui Sousa", isbn: "9789720048585" }).fim, "gravado");
+  // Com um ISBN, o verso leva o código de barras: as barras do EAN-13 (30 para este ISBN, como na libzint) no
+  // canto reservado, a preto.
+  assert.strictEqual(fazer({ semente: 7, autor: "Rui Sousa", isbn: "978-972-0-04858-5" }).fim, "gravado");
   const comIsbn = capa({});
-  assert.strictEqual(comIsbn.fim, "erro");
-  assert.match(comIsbn.mensagem, /código de barras do ISBN/);
+  verificarPagina(comIsbn, "capa com ISBN");
+  const barras = comIsbn.ops.filter((op) => op[0] === "P" && op[1].length === 8 && op[4] === 0);
+  assert.strictEqual(barras.length, 30, JSON.stringify(comIsbn.ops.filter((op) => op[0] === "P").slice(0, 3)));
+  const textos = comIsbn.ops.filter((op) => op[0] === "T").map((op) => op[3]);
+  for (const t of ["ISBN 9789720048585", "9", "789720", "048585"]) assert(textos.includes(t), `a capa não tem «${t}»`);
 
   // As letras da primeira grelha do livro estão todas, uma a uma, numa das páginas.
   const r = fazer({ semente: 9, tamanho: 10 });
