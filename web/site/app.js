@@ -501,8 +501,8 @@
     await NovoTrabalhador();
   }
 
-  // O botão da capa, com a capa do livro feito; uma capa que o motor recusou (a de um ISBN, sem código de barras
-  // nesta edição) diz porquê.
+  // O botão da capa, com a capa do livro feito; uma capa que o motor recusou (um ISBN cujo código de barras não
+  // cabe na caixa, por exemplo) diz porquê.
   function MostrarCapa() {
     const capa = Estado.livro && Estado.livro.capa;
     $('descarregar-capa').hidden = !capa;
