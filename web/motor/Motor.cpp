@@ -11,6 +11,7 @@
 #include "core/Erro.hpp"
 #include "core/Recursos.hpp"
 #include "core/Texto.hpp"
+#include "layout/Capa.hpp"
 #include "layout/Paginas.hpp"
 #include "print/Autoria.hpp"
 #include "storage/LivroJson.hpp"
@@ -24,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <new>
@@ -121,8 +123,9 @@ const char* NomeDoFim(TFimLivro fim) {
     return "recusado";
 }
 
-// O último livro feito ou reimpresso, para desenhar as suas páginas a pedido.
+// O último livro feito ou reimpresso, para desenhar as suas páginas e a sua capa a pedido.
 struct TUltimoLivro {
+    std::unique_ptr<TDadosLivro> Livro;
     std::unique_ptr<TCompositorLivro> Compositor;
     std::unique_ptr<TLetrasGravadas> Letras;
     double LarguraMm = 0;
@@ -146,6 +149,7 @@ const char* ResponderErro(std::u16string_view mensagem) {
 
 // Guarda o livro para as páginas e devolve quantas tem.
 std::int32_t GuardarLivro(const TDadosLivro& livro) {
+    Ultimo.Livro = std::make_unique<TDadosLivro>(livro);
     Ultimo.Compositor = std::make_unique<TCompositorLivro>(livro);
     if (!Ultimo.Letras || Ultimo.Letras->Fonte() != livro.Impressao.Fonte) {
         Ultimo.Letras = std::make_unique<TLetrasGravadas>(livro.Impressao.Fonte);
@@ -391,6 +395,26 @@ EMSCRIPTEN_KEEPALIVE const char* zelta_pagina(int indice) {
         TDestinoGravado destino;
         Ultimo.Compositor->Compor(destino, static_cast<std::size_t>(indice), static_cast<std::size_t>(indice) + 1);
         Resposta = destino.FPagina->Json();
+        return Resposta.c_str();
+    });
+}
+
+// A capa para impressão do último livro, como a do zelta-livro --capa: verso, lombada (da largura que as páginas
+// do livro dão no papel do pedido) e frente, com a sangria à volta; a sangria vai em pontos para a página pôr as
+// caixas do corte no PDF. A cor e a sinopse são do livro; o pedido só traz o papel.
+EMSCRIPTEN_KEEPALIVE const char* zelta_capa(const char* pedido) {
+    return Proteger([pedido] {
+        const TArgumentos a = LerArgumentos(ArgumentosDoPedido(json::parse(*pedido == '\0' ? "{}" : pedido)));
+        if (!Ultimo.Compositor || Ultimo.Livro->Puzzles.empty()) {
+            return ResponderErro(u"Ainda não há livro para fazer a capa.");
+        }
+        const TGeometriaCapa capa =
+            GeometriaDaCapa(Ultimo.Livro->Impressao.Formato, Ultimo.Compositor->NumPaginas(), a.Papel);
+        TCanvasGravado canvas(*Ultimo.Letras, capa.Largura, capa.Altura);
+        DesenharCapaImpressao(canvas, capa, *Ultimo.Livro);
+        char sangria[48];
+        std::snprintf(sangria, sizeof sangria, "{\"sangria\":%.4f,", MilimetrosParaPt(SangriaMm));
+        Resposta = sangria + canvas.Json().substr(1);
         return Resposta.c_str();
     });
 }

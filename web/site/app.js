@@ -21,6 +21,8 @@
     'editora',
     'isbn',
     'licenca',
+    'cor',
+    'sinopse',
   ];
   const ChavesNumero = ['tamanho', 'min-letras', 'max-letras', 'palavras', 'puzzles', 'secretas', 'ano'];
   const ChavesCaixa = ['acentos', 'encadernar', 'letra-grande', 'minusculas', 'ficha', 'indice'];
@@ -41,6 +43,8 @@
     'isbn',
     'licenca',
     'ano',
+    'cor',
+    'sinopse',
   ];
 
   const Estado = {
@@ -381,6 +385,7 @@
     if (sim) {
       $('descarregar-pdf').disabled = true;
       $('descarregar-json').disabled = true;
+      $('descarregar-capa').disabled = true;
     } else {
       $('progresso').hidden = true;
     }
@@ -453,7 +458,12 @@
       const nome = Estado.livroAberto
         ? Estado.livroAberto.nome.replace(/\.json$/i, '') + '_reimpresso'
         : NomeDoLivro(pedido, r);
-      Estado.livro = { resultado: r, paginas, pdf, nome };
+      Estado.livro = { resultado: r, paginas, pdf, nome, capa: null };
+      // A capa compõe-se já, do livro que o motor acabou de fazer: depois dele, a pré-visualização faz outros.
+      if ($('capa').checked) {
+        Progresso(0, 1, 'A compor a capa para impressão.');
+        Estado.livro.capa = await t.Pedir('capa', { pedido: { papel: $('papel').value } });
+      }
       let semente = pedido.semente;
       try {
         semente = JSON.parse(r.livro).semente || semente;
@@ -465,6 +475,7 @@
       if (r.fim === 'semPuzzles' || r.mensagem) DizerMensagem(r.mensagem, r.fim !== 'gravado');
       $('descarregar-pdf').disabled = false;
       $('descarregar-json').disabled = !r.livro;
+      MostrarCapa();
       raiz.ZeltaUltimoLivro = { paginas: r.paginas, ms: performance.now() - inicio, daPrevia: !!reusar };
     } catch (erro) {
       if (erro.cancelado) {
@@ -488,6 +499,23 @@
     DizerEstado('Cancelado: nenhum livro foi feito.');
     // A pré-visualização que está à vista continua a valer: as opções não mudaram.
     await NovoTrabalhador();
+  }
+
+  // O botão da capa, com a capa do livro feito; uma capa que o motor recusou (um ISBN cujo código de barras não
+  // cabe na caixa, por exemplo) diz porquê.
+  function MostrarCapa() {
+    const capa = Estado.livro && Estado.livro.capa;
+    $('descarregar-capa').hidden = !capa;
+    $('descarregar-capa').disabled = !(capa && capa.ops);
+    if (capa && !capa.ops) DizerMensagem(`Sem capa para impressão: ${capa.mensagem.replace(/^Erro: /, '')}`, true);
+  }
+
+  async function DescarregarCapa() {
+    const capa = Estado.livro && Estado.livro.capa;
+    if (!capa || !capa.ops) return;
+    const info = { titulo: $('o-titulo').value.trim(), autor: $('o-autor').value.trim() };
+    const pdf = await Zelta.FazerPdf([capa], { letra: Zelta.BytesLetra, imagem: Zelta.BytesImagem }, info);
+    Descarregar(pdf, `${Estado.livro.nome}_capa.pdf`, 'application/pdf');
   }
 
   function Descarregar(dados, nome, tipo) {
@@ -569,6 +597,9 @@
     $('descarregar-json').addEventListener(
       'click',
       () => Estado.livro && Descarregar(Estado.livro.resultado.livro, `${Estado.livro.nome}.json`, 'application/json')
+    );
+    $('descarregar-capa').addEventListener('click', () =>
+      DescarregarCapa().catch((erro) => DizerMensagem(`A capa falhou: ${erro.message}`, true))
     );
     $('ficheiro-tema').addEventListener(
       'change',

@@ -321,6 +321,12 @@
       const c = ConteudoDaPagina(p, letras, imagens);
       const ref = context.register(context.flateStream(c.texto));
       pagina.node.addContentStream(ref);
+      // A capa para impressão: a página é a capa aberta com a sangria; o corte (TrimBox) fica a sangria para
+      // dentro, e a sangria (BleedBox) é a página inteira, como no PDF da capa do programa.
+      if (p.sangria > 0) {
+        pagina.setBleedBox(0, 0, p.largura, p.altura);
+        pagina.setTrimBox(p.sangria, p.sangria, p.largura - 2 * p.sangria, p.altura - 2 * p.sangria);
+      }
       for (const f of c.usadasLetras) pagina.node.setFontDictionary(PDFName.of(`Z${f}`), letras[f].FFonte.ref);
       for (const nome of c.usadasImagens) pagina.node.setXObject(PDFName.of(imagens[nome].chave), imagens[nome].ref);
       if (performance.now() - ultimaCedencia > 40) {

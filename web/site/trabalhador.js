@@ -81,6 +81,8 @@ function ZeltaTrabalhador(ambiente, fabrica) {
       EnviarPaginas(m, m.total);
       return null;
     },
+    // A capa para impressão do último livro feito ou reimpresso; o pedido traz o papel.
+    capa: (m) => Chamar('zelta_capa', [JSON.stringify(m.pedido)]),
     reimprimir: (m) => {
       const r = Chamar('zelta_reimprimir', [m.livro, JSON.stringify(m.impressao)]);
       Enviar({ id: m.id, tipo: 'resultado', resultado: r });

@@ -435,6 +435,98 @@ test(
   }
 );
 
+// A diferença entre duas páginas desenhadas, como na comparação dos livros.
+function PixeisDiferentes(a, b) {
+  let diferentes = 0;
+  for (let k = 0; k < a.px.length; k++) if (Math.abs(a.px[k] - b.px[k]) > LIMIAR_CINZA) diferentes++;
+  return diferentes / a.px.length;
+}
+
+test(
+  'a capa para impressão da página é a do zelta-livro nativo, com o corte e a sangria',
+  { skip: (ensaio || !nativo) && 'só com o motor do site e o zelta-livro nativo' },
+  async () => {
+    await pagina.reload();
+    await pagina.waitForSelector('body[data-previa]', { timeout: 30000 });
+    const titulo = 'Sopa do Mar';
+    const sinopse = 'Trinta puzzles sobre o mar, os barcos e os peixes, para levar na mala.';
+    await Escolher({
+      'o-semente': 4242,
+      'o-titulo': titulo,
+      'o-autor': 'Ana Lopes',
+      'o-cor': 'azul',
+      'o-sinopse': sinopse,
+      capa: true,
+      papel: 'creme',
+    });
+    assert.equal(await pagina.locator('#fazer').isDisabled(), false, await pagina.locator('#mensagem').textContent());
+    await FazerEDescarregar('web-livro-capa');
+    await pagina.waitForFunction(() => !document.querySelector('#descarregar-capa').disabled);
+    const capa = await Descarregar('#descarregar-capa', path.join(temp, 'web-capa.pdf'));
+    fs.copyFileSync(capa, path.join(capturas, 'web-capa.pdf'));
+    const temas = fs.mkdtempSync(path.join(temp, 'temas-'));
+    const capaNativa = path.join(capturas, 'nativo-capa.pdf');
+    execFileSync(nativo, [
+      ...['--semente', '4242', '--titulo', titulo, '--autor', 'Ana Lopes', '--cor', 'azul', '--sinopse', sinopse],
+      ...['--papel', 'creme', '--temas', temas, '--saida', path.join(temp, 'nativo-livro-capa.pdf')],
+      ...['--capa', capaNativa],
+    ]);
+    const tamanho = poppler('pdfinfo', capaNativa).match(/^Page size:\s+([\d.]+ x [\d.]+) pts/m)[1];
+    ConferirPdf(capa, { paginas: 1, textos: [titulo, 'Trinta puzzles sobre o mar'], tamanho });
+    // O corte (TrimBox) a 1/8 pol. (9 pt) para dentro da página, a sangria (BleedBox) a página inteira.
+    const caixas = poppler('pdfinfo', '-box', capa);
+    const [largura, altura] = tamanho.split(' x ').map(Number);
+    const caixa = (nome) =>
+      caixas
+        .match(new RegExp(`^${nome}:\\s+(.*)$`, 'm'))[1]
+        .trim()
+        .split(/\s+/)
+        .map(Number);
+    const perto = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 0.01);
+    assert.ok(perto(caixa('TrimBox'), [9, 9, largura - 9, altura - 9]), caixas);
+    assert.ok(perto(caixa('BleedBox'), [0, 0, largura, altura]), caixas);
+    const [w] = Desenhar(capa);
+    const [n] = Desenhar(capaNativa);
+    assert.deepEqual([w.largura, w.altura], [n.largura, n.altura]);
+    const diferenca = PixeisDiferentes(w, n);
+    console.log(`diferença web/nativo: capa: ${(diferenca * 100).toFixed(2)} %`);
+    GravarLadoALado(w, n, path.join(capturas, 'lado-a-lado-capa.png'));
+    assert.ok(diferenca <= MAXIMO_DIFERENTES, `capa: ${(diferenca * 100).toFixed(2)} % dos píxeis diferem`);
+
+    // Com um ISBN, o código de barras no verso: as barras a 300 dpi como as do programa, e o zbarimg lê-o.
+    await Escolher({ 'o-isbn': '978-972-0-04858-5' });
+    await FazerEDescarregar('web-livro-capa-isbn');
+    await pagina.waitForFunction(() => !document.querySelector('#descarregar-capa').disabled);
+    const capaIsbn = await Descarregar('#descarregar-capa', path.join(temp, 'web-capa-isbn.pdf'));
+    fs.copyFileSync(capaIsbn, path.join(capturas, 'web-capa-isbn.pdf'));
+    const capaIsbnNativa = path.join(capturas, 'nativo-capa-isbn.pdf');
+    execFileSync(nativo, [
+      ...['--semente', '4242', '--titulo', titulo, '--autor', 'Ana Lopes', '--cor', 'azul', '--sinopse', sinopse],
+      ...['--isbn', '978-972-0-04858-5', '--papel', 'creme', '--temas', temas],
+      ...['--saida', path.join(temp, 'nativo-livro-capa-isbn.pdf'), '--capa', capaIsbnNativa],
+    ]);
+    // O canto do código de barras (2 × 1,2 pol. a 1/4 pol. do corte e da dobra do verso, numa folha A4), a 300 dpi:
+    // as barras comparam-se na faixa do meio, sem os algarismos, que a 300 dpi cada programa desenha à sua maneira.
+    const x = Math.round((((210 / 25.4) * 72 + 9 - 162) * 300) / 72);
+    const y = Math.round(((altura - 9 - 18 - 86.4) * 300) / 72);
+    const recorte = (pdf, nome, dy, h) => {
+      const prefixo = path.join(temp, nome);
+      const janela = ['-x', x, '-y', y + dy, '-W', 600, '-H', h].map(String);
+      execFileSync('pdftoppm', ['-r', '300', '-gray', ...janela, '-singlefile', pdf, prefixo]);
+      const b = fs.readFileSync(`${prefixo}.pgm`);
+      const m = b.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);
+      return { ficheiro: `${prefixo}.pgm`, largura: Number(m[1]), altura: Number(m[2]), px: b.subarray(m[0].length) };
+    };
+    const [bw, bn] = [recorte(capaIsbn, 'barras-web', 70, 220), recorte(capaIsbnNativa, 'barras-nativo', 70, 220)];
+    const diferencaBarras = PixeisDiferentes(bw, bn);
+    console.log(`diferença web/nativo: barras do código de barras a 300 dpi: ${(diferencaBarras * 100).toFixed(2)} %`);
+    GravarLadoALado(bw, bn, path.join(capturas, 'lado-a-lado-codigo-de-barras.png'));
+    assert.ok(diferencaBarras <= MAXIMO_DIFERENTES, `barras: ${(diferencaBarras * 100).toFixed(2)} %`);
+    const inteiro = recorte(capaIsbn, 'codigo-web', 0, 360);
+    assert.match(execFileSync('zbarimg', ['-q', inteiro.ficheiro], { encoding: 'utf8' }), /EAN-13:9789720048585/);
+  }
+);
+
 test('num telefone (360 × 740) a página cabe na largura', async () => {
   const contexto = await NovoContexto({
     viewport: { width: 360, height: 740 },

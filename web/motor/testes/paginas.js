@@ -70,6 +70,33 @@ require(path.resolve(process.argv[2]))().then((M) => {
     }
     assert.strictEqual(pagina(r.paginas).fim, "erro");
   }
+  // A capa para impressão do último livro: a folha aberta com a sangria, a lombada da largura que as páginas dão
+  // no papel (0,0025 pol. cada uma no creme), o título ao alto nela e o fundo de cor.
+  const capa = (pedido) => JSON.parse(M.ccall("zelta_capa", "string", ["string"], [JSON.stringify(pedido)]));
+  const deCor = fazer({ semente: 7, puzzles: 60, autor: "Rui Sousa", titulo: "Sopas do Rio", cor: "verde",
+    sinopse: "Sessenta puzzles para as tardes de chuva." });
+  assert.strictEqual(deCor.fim, "gravado", deCor.mensagem);
+  assert(deCor.paginas >= 80, `${deCor.paginas} páginas: a lombada não leva texto`);
+  const creme = capa({ papel: "creme" });
+  verificarPagina(creme, "capa");
+  assert.strictEqual(creme.sangria, 9);
+  const a4 = 595.2756;
+  assert(Math.abs(creme.largura - (2 * a4 + deCor.paginas * 0.0025 * 72 + 18)) < 0.01, `largura ${creme.largura}`);
+  assert(Math.abs(creme.altura - (841.8898 + 18)) < 0.01, `altura ${creme.altura}`);
+  assert(creme.largura > capa({}).largura, "a lombada no papel creme é mais larga do que no branco");
+  for (const tipo of ["V", "F"]) assert(creme.ops.some((op) => op[0] === tipo), `a capa não tem ${tipo}`);
+  assert(creme.ops.some((op) => op[0] === "V" && op[3] === "Sopas do Rio"));
+  assert.strictEqual(capa({ papel: "cinzento" }).fim, "recusado");
+  // Com um ISBN, o verso leva o código de barras: as barras do EAN-13 (30 para este ISBN, como na libzint) no
+  // canto reservado, a preto.
+  assert.strictEqual(fazer({ semente: 7, autor: "Rui Sousa", isbn: "978-972-0-04858-5" }).fim, "gravado");
+  const comIsbn = capa({});
+  verificarPagina(comIsbn, "capa com ISBN");
+  const barras = comIsbn.ops.filter((op) => op[0] === "P" && op[1].length === 8 && op[4] === 0);
+  assert.strictEqual(barras.length, 30, JSON.stringify(comIsbn.ops.filter((op) => op[0] === "P").slice(0, 3)));
+  const textos = comIsbn.ops.filter((op) => op[0] === "T").map((op) => op[3]);
+  for (const t of ["ISBN 9789720048585", "9", "789720", "048585"]) assert(textos.includes(t), `a capa não tem «${t}»`);
+
   // As letras da primeira grelha do livro estão todas, uma a uma, numa das páginas.
   const r = fazer({ semente: 9, tamanho: 10 });
   const contar = (letras) => letras.reduce((m, l) => m.set(l, (m.get(l) || 0) + 1), new Map());
