@@ -129,4 +129,18 @@ TConfigLivro ConfigDoLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmb
     return c;
 }
 
+TPedidoReimpressao PedidoDeReimpressao(const TArgumentos& a, const TAutoria& autoriaDoLivro) {
+    TPedidoReimpressao pedido;
+    if (a.TituloDado) {
+        pedido.Titulo = a.Titulo;
+    }
+    if (a.ImpressaoDada) {
+        pedido.Impressao = a.Impressao;
+    }
+    if (a.Autoria.Dada()) {
+        pedido.Autoria = a.Autoria.Sobre(autoriaDoLivro);
+    }
+    return pedido;
+}
+
 } // namespace zelta::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "book/Config.hpp"
+#include "book/Reimpressao.hpp"
 #include "cli/Argumentos.hpp"
 #include "cli/Programa.hpp"
 #include "themes/Catalogo.hpp"
@@ -29,5 +30,8 @@ void Escrever(std::ostream& o, std::u16string_view linha);
 // Só os temas de onde sai o livro se leem por inteiro: um tema enorme noutro grupo não atrasa nada.
 // Os avisos vão para amb.Erros; uma recusa ou um erro levantam TFim. entrada recebe o nome do livro escolhido.
 TConfigLivro ConfigDoLivro(const TArgumentos& a, TCatalogo& catalogo, const TAmbiente& amb, std::u16string& entrada);
+
+// O que os argumentos mudam na reimpressão de um livro gravado com esta autoria: só o que foi dado.
+TPedidoReimpressao PedidoDeReimpressao(const TArgumentos& a, const TAutoria& autoriaDoLivro);
 
 } // namespace zelta::cli

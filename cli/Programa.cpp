@@ -238,16 +238,7 @@ int Reimprimir(const TArgumentos& a, const std::filesystem::path& pasta, const T
     } catch (const EZelta& e) {
         throw TFim{SaidaRecusado, e.Mensagem()};
     }
-    TPedidoReimpressao pedido;
-    if (a.TituloDado) {
-        pedido.Titulo = a.Titulo;
-    }
-    if (a.ImpressaoDada) {
-        pedido.Impressao = a.Impressao;
-    }
-    if (a.Autoria.Dada()) {
-        pedido.Autoria = a.Autoria.Sobre(lido.Livro.Autoria);
-    }
+    const TPedidoReimpressao pedido = PedidoDeReimpressao(a, lido.Livro.Autoria);
     TFicheirosDoLivro ficheiros;
     TPassosLivro passos;
     passos.Destino = [&](const TConfigLivro& config) {

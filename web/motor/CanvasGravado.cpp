@@ -226,6 +226,14 @@ std::int32_t TCanvasGravado::LarguraPx(std::u16string_view texto, std::int32_t e
     return Arredondar(FLetras.Avanco(texto, negrito, emPx));
 }
 
+void TCanvasGravado::FimDoTexto(std::u16string_view texto, std::int32_t em, bool negrito, int cinza) {
+    FOps += ',';
+    TextoJson(FOps, texto);
+    FOps += ',';
+    Unidades(em);
+    FOps += ',' + std::to_string(IndiceDaLetra(negrito)) + ',' + std::to_string(cinza) + ']';
+}
+
 void TCanvasGravado::Texto(double x, double y, std::u16string_view ATexto, double ATamanhoPt, bool ANegrito, int ACinza,
                            TAlinhamento AAlinhamento) {
     if (ATexto.empty() || ACinza == -1) {
@@ -239,11 +247,7 @@ void TCanvasGravado::Texto(double x, double y, std::u16string_view ATexto, doubl
     Unidades(x0);
     FOps += ',';
     Unidades(base);
-    FOps += ',';
-    TextoJson(FOps, ATexto);
-    FOps += ',';
-    Unidades(em);
-    FOps += ',' + std::to_string(IndiceDaLetra(ANegrito)) + ',' + std::to_string(ACinza) + ']';
+    FimDoTexto(ATexto, em, ANegrito, ACinza);
 }
 
 void TCanvasGravado::TextoVertical(double x, double y, std::u16string_view ATexto, double ATamanhoPt, bool ANegrito,
@@ -260,11 +264,7 @@ void TCanvasGravado::TextoVertical(double x, double y, std::u16string_view AText
     Numero(base * 72.0 / Dpi);
     FOps += ',';
     Unidades(y0);
-    FOps += ',';
-    TextoJson(FOps, ATexto);
-    FOps += ',';
-    Unidades(em);
-    FOps += ',' + std::to_string(IndiceDaLetra(ANegrito)) + ',' + std::to_string(ACinza) + ']';
+    FimDoTexto(ATexto, em, ANegrito, ACinza);
 }
 
 double TCanvasGravado::LarguraTexto(std::u16string_view ATexto, double ATamanhoPt, bool ANegrito) {

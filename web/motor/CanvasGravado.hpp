@@ -71,6 +71,8 @@ private:
     void Numero(double v);
     void Unidades(std::int32_t px);
     void Separador();
+    // O fim de uma operação de texto: o texto, o em, a letra e o cinzento.
+    void FimDoTexto(std::u16string_view texto, std::int32_t em, bool negrito, int cinza);
 
     TLetrasGravadas& FLetras;
     double FLarguraMm;

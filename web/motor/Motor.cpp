@@ -141,11 +141,14 @@ const char* Responder(const json& r) {
     return Resposta.c_str();
 }
 
-// Uma falha que não é do pedido: a página mostra a frase.
-const char* ResponderErro(std::u16string_view mensagem) {
-    return Responder(
-        {{"fim", "erro"}, {"mensagem", Utf8(mensagem)}, {"paginas", 0}, {"livro", ""}, {"avisos", json::array()}});
+// Um fim sem livro (recusado ou erro), com a frase que a página mostra.
+json SemLivro(std::string_view fim, std::string mensagem, json avisos = json::array()) {
+    return {
+        {"fim", fim}, {"mensagem", std::move(mensagem)}, {"paginas", 0}, {"livro", ""}, {"avisos", std::move(avisos)}};
 }
+
+// Uma falha que não é do pedido: a página mostra a frase.
+const char* ResponderErro(std::u16string_view mensagem) { return Responder(SemLivro("erro", Utf8(mensagem))); }
 
 // Guarda o livro para as páginas e devolve quantas tem.
 std::int32_t GuardarLivro(const TDadosLivro& livro) {
@@ -224,7 +227,7 @@ json FazerLivro(const json& pedido, bool soAnalisar) {
         if (soAnalisar) {
             return {{"podeGerar", false}, {"motivo", e.what()}, {"resumo", ""}, {"avisos", avisos}};
         }
-        return {{"fim", "recusado"}, {"mensagem", e.what()}, {"paginas", 0}, {"livro", ""}, {"avisos", avisos}};
+        return SemLivro("recusado", e.what(), avisos);
     } catch (const TFim& f) {
         for (const std::string& linha : Linhas(erros.str())) {
             avisos.push_back(linha);
@@ -232,11 +235,7 @@ json FazerLivro(const json& pedido, bool soAnalisar) {
         if (soAnalisar) {
             return {{"podeGerar", false}, {"motivo", Utf8(f.Mensagem)}, {"resumo", ""}, {"avisos", avisos}};
         }
-        return {{"fim", f.Estado == SaidaRecusado ? "recusado" : "erro"},
-                {"mensagem", Utf8(f.Mensagem)},
-                {"paginas", 0},
-                {"livro", ""},
-                {"avisos", avisos}};
+        return SemLivro(f.Estado == SaidaRecusado ? "recusado" : "erro", Utf8(f.Mensagem), avisos);
     }
 }
 
@@ -246,22 +245,9 @@ json Reimprimir(std::string_view livroJson, const json& impressao) {
     try {
         lido = LerLivroJson(livroJson, CatalogoBase().ListaNegra);
     } catch (const EZelta& e) {
-        return {{"fim", "recusado"},
-                {"mensagem", Utf8(e.Mensagem())},
-                {"paginas", 0},
-                {"livro", ""},
-                {"avisos", json::array()}};
+        return SemLivro("recusado", Utf8(e.Mensagem()));
     }
-    TPedidoReimpressao pedido;
-    if (a.TituloDado) {
-        pedido.Titulo = a.Titulo;
-    }
-    if (a.ImpressaoDada) {
-        pedido.Impressao = a.Impressao;
-    }
-    if (a.Autoria.Dada()) {
-        pedido.Autoria = a.Autoria.Sobre(lido.Livro.Autoria);
-    }
+    const TPedidoReimpressao pedido = PedidoDeReimpressao(a, lido.Livro.Autoria);
     std::string texto;
     TPassosLivro passos;
     passos.Destino = [](const TConfigLivro&) { return std::optional(std::filesystem::path("livro.pdf")); };
@@ -291,8 +277,7 @@ template <class F> const char* Proteger(F&& f) {
     try {
         return f();
     } catch (const EArgumentos& e) {
-        return Responder(
-            {{"fim", "recusado"}, {"mensagem", e.what()}, {"paginas", 0}, {"livro", ""}, {"avisos", json::array()}});
+        return Responder(SemLivro("recusado", e.what()));
     } catch (const EZelta& e) {
         return ResponderErro(u"Erro: " + e.Mensagem());
     } catch (const json::exception& e) {
