@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,16 @@ namespace {
 const std::vector<std::string> LivroPequeno{"--livro",   "Mix de Temas", "--puzzles", "3",
                                             "--tamanho", "10",           "--semente", "9"};
 
+// As datas de um PDF/X são as da gravação: a mesma data fixa para todos os livros do teste, senão dois feitos em
+// segundos diferentes já não seriam os mesmos bytes.
 class GraficaLivro : public teste::TLivroNumaPasta {
 protected:
     GraficaLivro() : TLivroNumaPasta(LivroPequeno) {}
+    void SetUp() override {
+        TLivroNumaPasta::SetUp();
+        ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    }
+    void TearDown() override { ::unsetenv("SOURCE_DATE_EPOCH"); }
 };
 
 // Um livro reimpresso para a gráfica é, byte a byte, o que sai feito logo para ela; e volta a ser o de sempre
